@@ -1,0 +1,66 @@
+#pragma once
+// The engine's plain log. Lines go to every sink; tests add a capture sink.
+
+#include <functional>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class LogLevel { Debug, Info, Warning, Error };
+
+struct LogLine {
+    LogLevel level = LogLevel::Info;
+    std::string text;
+};
+
+class Log {
+public:
+    using Sink = std::function<void(const LogLine&)>;
+
+    template <typename... Args> static void Debug(const Args&... args) { Write(LogLevel::Debug, Join(args...)); }
+    template <typename... Args> static void Info(const Args&... args) { Write(LogLevel::Info, Join(args...)); }
+    template <typename... Args> static void Warning(const Args&... args) {
+        Write(LogLevel::Warning, Join(args...));
+    }
+    template <typename... Args> static void Error(const Args&... args) { Write(LogLevel::Error, Join(args...)); }
+
+    static void Write(LogLevel level, std::string text);
+    // Returns an id for RemoveSink.
+    static int AddSink(Sink sink);
+    static void RemoveSink(int id);
+    // The default sink writes to stderr; tests silence it below warnings or entirely.
+    static void SetConsoleLevel(LogLevel minimum);
+    static void SetConsoleEnabled(bool enabled);
+
+    template <typename... Args> static std::string Join(const Args&... args) {
+        std::ostringstream os;
+        (os << ... << args);
+        return os.str();
+    }
+};
+
+// Collects log lines while it lives; thread-safe.
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    std::vector<LogLine> Lines() const;
+    // True when some line at `level` or above contains `needle`.
+    bool Contains(std::string_view needle, LogLevel level = LogLevel::Debug) const;
+    int Count(LogLevel level) const;
+    void Clear();
+
+private:
+    mutable std::mutex _mutex;
+    std::vector<LogLine> _lines;
+    int _sinkId = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,1 @@
+// Test world fixture; filled in with the engine core.
