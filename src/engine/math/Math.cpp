@@ -177,8 +177,9 @@ Vec3 Quat::EulerAngles() const {
     float m12 = 2.0f * (q.y * q.z - q.w * q.x);
     float sp = Mathf::Clamp(-m12, -1.0f, 1.0f);
     float pitch, yaw, roll;
-    if (std::fabs(sp) > 0.99999f) {
-        // Gimbal lock: fold roll into yaw.
+    if (std::fabs(sp) > 0.9999995f) {
+        // Gimbal lock: fold roll into yaw. The band is kept narrow (about 0.06 degrees of pitch)
+        // because folding anything wider reads back a visibly different rotation.
         pitch = sp > 0 ? 90.0f : -90.0f;
         float m00 = 1.0f - 2.0f * (q.y * q.y + q.z * q.z);
         float m20 = 2.0f * (q.x * q.z - q.w * q.y);
