@@ -1,0 +1,23 @@
+list(APPEND GAME_SOURCES
+  ${CMAKE_SOURCE_DIR}/src/foundation/util/JsonHelper.cpp
+  ${CMAKE_SOURCE_DIR}/src/foundation/util/MiscUtil.cpp
+  ${CMAKE_SOURCE_DIR}/src/foundation/util/TDebug.cpp
+)
+# Single-threaded tests of the foundation and of its stand-in services.
+list(APPEND FOUNDATION_TEST_SOURCES
+  ${CMAKE_SOURCE_DIR}/tests/foundation/util/JsonHelperTests.cpp
+  ${CMAKE_SOURCE_DIR}/tests/foundation/util/MiscUtilTests.cpp
+  ${CMAKE_SOURCE_DIR}/tests/foundation/util/TDebugTests.cpp
+  ${CMAKE_SOURCE_DIR}/tests/sdk/analytics/AnalyticsScenarioTests.cpp
+  ${CMAKE_SOURCE_DIR}/tests/sdk/analytics/ConfigValueTests.cpp
+  ${CMAKE_SOURCE_DIR}/tests/sdk/platform/PlatformBridgeTests.cpp
+)
+# Tests that run the stand-in service's task thread or other threads.
+list(APPEND THREADED_TEST_SOURCES
+  ${CMAKE_SOURCE_DIR}/tests/sdk/analytics/AnalyticsClientTests.cpp
+  ${CMAKE_SOURCE_DIR}/tests/sdk/analytics/CrashReporterTests.cpp
+  ${CMAKE_SOURCE_DIR}/tests/sdk/analytics/MessagingClientTests.cpp
+  ${CMAKE_SOURCE_DIR}/tests/sdk/analytics/RemoteConfigClientTests.cpp
+  ${CMAKE_SOURCE_DIR}/tests/sdk/analytics/ServiceAppTests.cpp
+  ${CMAKE_SOURCE_DIR}/tests/sdk/analytics/TaskThreadTests.cpp
+)
