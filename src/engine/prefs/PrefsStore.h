@@ -1,0 +1,54 @@
+#pragma once
+// One preferences file in SQLite. Every write is its own committed transaction with bound
+// parameters. A file that is not a sound store is never written over: it is moved aside.
+// Not thread-safe; Prefs serialises access.
+
+#include "engine/prefs/PrefsValue.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+class PrefsStore {
+public:
+    ~PrefsStore();
+    PrefsStore(const PrefsStore&) = delete;
+    PrefsStore& operator=(const PrefsStore&) = delete;
+
+    // Opens or creates the file at `path`, making its folders. A damaged or unreadable file is
+    // logged, renamed to "<path>.damaged-<unix seconds>" and replaced by an empty store. Null,
+    // after an error in the log, when no usable file can be had at the path.
+    static std::unique_ptr<PrefsStore> Open(const std::string& path);
+    // A store that lasts only as long as this object; `label` names it in the log.
+    static std::unique_ptr<PrefsStore> OpenInMemory(const std::string& label);
+
+    const std::string& Path() const { return _path; }
+
+    // None when the key is missing or its row cannot be read as any kind.
+    std::optional<PrefsValue> Get(const std::string& key) const;
+    // False, after an error in the log, when the write did not commit.
+    bool Set(const std::string& key, const PrefsValue& value);
+    bool Has(const std::string& key) const;
+    bool Delete(const std::string& key);
+    bool DeleteAll();
+
+private:
+    PrefsStore(std::string path, sqlite3* db);
+    bool Prepare();
+    void LogFailure(const char* action, const std::string& key) const;
+
+    std::string _path;
+    sqlite3* _db = nullptr;
+    sqlite3_stmt* _get = nullptr;
+    sqlite3_stmt* _set = nullptr;
+    sqlite3_stmt* _has = nullptr;
+    sqlite3_stmt* _delete = nullptr;
+    sqlite3_stmt* _deleteAll = nullptr;
+};
+
+} // namespace engine
