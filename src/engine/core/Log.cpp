@@ -19,10 +19,14 @@ LogState& State() {
 }
 const char* LevelName(LogLevel l) {
     switch (l) {
-    case LogLevel::Debug: return "debug";
-    case LogLevel::Info: return "info";
-    case LogLevel::Warning: return "warning";
-    case LogLevel::Error: return "error";
+    case LogLevel::Debug:
+        return "debug";
+    case LogLevel::Info:
+        return "info";
+    case LogLevel::Warning:
+        return "warning";
+    case LogLevel::Error:
+        return "error";
     }
     return "?";
 }
@@ -36,11 +40,13 @@ void Log::Write(LogLevel level, std::string text) {
         std::lock_guard lock(s.mutex);
         console = s.consoleEnabled && level >= s.consoleLevel;
         sinks.reserve(s.sinks.size());
-        for (auto& [id, sink] : s.sinks) sinks.push_back(sink);
+        for (auto& [id, sink] : s.sinks)
+            sinks.push_back(sink);
     }
     LogLine line{level, std::move(text)};
     if (console) std::fprintf(stderr, "[%s] %s\n", LevelName(level), line.text.c_str());
-    for (auto& sink : sinks) sink(line);
+    for (auto& sink : sinks)
+        sink(line);
 }
 
 int Log::AddSink(Sink sink) {
@@ -74,7 +80,9 @@ LogCapture::LogCapture() {
     });
 }
 
-LogCapture::~LogCapture() { Log::RemoveSink(_sinkId); }
+LogCapture::~LogCapture() {
+    Log::RemoveSink(_sinkId);
+}
 
 std::vector<LogLine> LogCapture::Lines() const {
     std::lock_guard lock(_mutex);

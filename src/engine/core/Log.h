@@ -21,12 +21,18 @@ class Log {
 public:
     using Sink = std::function<void(const LogLine&)>;
 
-    template <typename... Args> static void Debug(const Args&... args) { Write(LogLevel::Debug, Join(args...)); }
-    template <typename... Args> static void Info(const Args&... args) { Write(LogLevel::Info, Join(args...)); }
+    template <typename... Args> static void Debug(const Args&... args) {
+        Write(LogLevel::Debug, Join(args...));
+    }
+    template <typename... Args> static void Info(const Args&... args) {
+        Write(LogLevel::Info, Join(args...));
+    }
     template <typename... Args> static void Warning(const Args&... args) {
         Write(LogLevel::Warning, Join(args...));
     }
-    template <typename... Args> static void Error(const Args&... args) { Write(LogLevel::Error, Join(args...)); }
+    template <typename... Args> static void Error(const Args&... args) {
+        Write(LogLevel::Error, Join(args...));
+    }
 
     static void Write(LogLevel level, std::string text);
     // Returns an id for RemoveSink.

@@ -20,7 +20,9 @@ float Mathf::DeltaAngle(float a, float b) {
     return d;
 }
 
-float Mathf::LerpAngle(float a, float b, float t) { return a + DeltaAngle(a, b) * Clamp01(t); }
+float Mathf::LerpAngle(float a, float b, float t) {
+    return a + DeltaAngle(a, b) * Clamp01(t);
+}
 
 float Vec2::Angle(Vec2 a, Vec2 b) {
     float denom = std::sqrt(a.SqrLength() * b.SqrLength());
@@ -136,7 +138,8 @@ Quat Quat::Slerp(const Quat& a, const Quat& bIn, float t) {
         cosTheta = -cosTheta;
     }
     if (cosTheta > 0.9995f) {
-        return Quat{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t}
+        return Quat{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t,
+                    a.w + (b.w - a.w) * t}
             .Normalized();
     }
     float theta = std::acos(cosTheta);
@@ -269,14 +272,16 @@ Mat4 Mat4::operator*(const Mat4& b) const {
     for (int c = 0; c < 4; ++c)
         for (int r = 0; r < 4; ++r) {
             float s = 0;
-            for (int k = 0; k < 4; ++k) s += m[k * 4 + r] * b.m[c * 4 + k];
+            for (int k = 0; k < 4; ++k)
+                s += m[k * 4 + r] * b.m[c * 4 + k];
             o.m[c * 4 + r] = s;
         }
     return o;
 }
 
 Vec4 Mat4::Multiply(const Vec4& v) const {
-    return {m[0] * v.x + m[4] * v.y + m[8] * v.z + m[12] * v.w, m[1] * v.x + m[5] * v.y + m[9] * v.z + m[13] * v.w,
+    return {m[0] * v.x + m[4] * v.y + m[8] * v.z + m[12] * v.w,
+            m[1] * v.x + m[5] * v.y + m[9] * v.z + m[13] * v.w,
             m[2] * v.x + m[6] * v.y + m[10] * v.z + m[14] * v.w,
             m[3] * v.x + m[7] * v.y + m[11] * v.z + m[15] * v.w};
 }
@@ -331,11 +336,14 @@ Mat4 Mat4::Inverse() const {
     Mat4 o;
     if (std::fabs(det) < 1e-20f) return o;
     float invDet = 1.0f / det;
-    for (int i = 0; i < 16; ++i) o.m[i] = inv[i] * invDet;
+    for (int i = 0; i < 16; ++i)
+        o.m[i] = inv[i] * invDet;
     return o;
 }
 
-std::ostream& operator<<(std::ostream& os, const Vec2& v) { return os << "(" << v.x << ", " << v.y << ")"; }
+std::ostream& operator<<(std::ostream& os, const Vec2& v) {
+    return os << "(" << v.x << ", " << v.y << ")";
+}
 std::ostream& operator<<(std::ostream& os, const Vec3& v) {
     return os << "(" << v.x << ", " << v.y << ", " << v.z << ")";
 }

@@ -1,0 +1,170 @@
+#pragma once
+// The only reflection: each component and record type registers once, with its name, factory,
+// authored fields, named methods and the interfaces it implements.
+//
+//   void HealthController::Register(engine::Registry& r) {
+//       r.Component<HealthController>("HealthController")
+//           .Field("maxHealth", &HealthController::maxHealth)
+//           .Method("Die", &HealthController::Die);
+//   }
+
+#include "engine/core/FieldCodec.h"
+#include "engine/core/Json.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <typeindex>
+#include <vector>
+
+namespace engine {
+
+class Component;
+
+struct FieldInfo {
+    std::string name;
+    // Reads the authored value into the field of `self` (a pointer to the registering type).
+    std::function<bool(void* self, const Json& value, ReadContext& ctx)> read;
+    // Writes the field's current value as JSON (for saving records); may be empty.
+    std::function<Json(const void* self)> write;
+};
+
+struct MethodInfo {
+    std::string name;
+    // Calls the method on `self`; `argument` is null for calls without one.
+    std::function<void(void* self, const Json& argument)> call;
+    int arity = 0;
+};
+
+struct TypeInfo {
+    std::string name;
+    std::type_index type = typeid(void);
+    bool isComponent = false;
+    const TypeInfo* base = nullptr;
+    // Converts a pointer to this type into a pointer to the base type.
+    std::function<void*(void*)> toBase;
+    // Components: makes one; records: makes a default value behind a shared pointer.
+    std::function<std::unique_ptr<Component>()> makeComponent;
+    std::function<std::shared_ptr<void>()> makeRecord;
+    // Components: from the component pointer to a pointer to this type.
+    std::function<void*(Component*)> fromComponent;
+    int executionOrder = 0;
+    std::vector<FieldInfo> fields;
+    std::vector<MethodInfo> methods;
+    std::vector<std::string> interfaces;
+
+    // Searches this type and its bases; `self` is adjusted to the type that declared it.
+    const FieldInfo* FindField(const std::string& field, void*& self) const;
+    const MethodInfo* FindMethod(const std::string& method, void*& self) const;
+    bool IsA(const std::string& typeName) const;
+    bool Implements(const std::string& interfaceName) const;
+};
+
+template <typename T> class TypeBuilder {
+public:
+    explicit TypeBuilder(TypeInfo& info) : _info(info) {}
+
+    // Inherits the fields and methods registered for B (register B first).
+    template <typename B> TypeBuilder& Base();
+    template <typename F> TypeBuilder& Field(const char* name, F T::*member) {
+        _info.fields.push_back(
+            FieldInfo{name,
+                      [member](void* self, const Json& value, ReadContext& ctx) {
+                          return FieldCodec<F>::Read(value, static_cast<T*>(self)->*member, ctx);
+                      },
+                      [member](const void* self) {
+                          return FieldCodec<F>::Write(static_cast<const T*>(self)->*member);
+                      }});
+        return *this;
+    }
+    template <typename R, typename... A> TypeBuilder& Method(const char* name, R (T::*method)(A...)) {
+        static_assert(sizeof...(A) <= 1, "registered methods take at most one argument");
+        MethodInfo m;
+        m.name = name;
+        m.arity = sizeof...(A);
+        m.call = [method](void* self, const Json& arg) {
+            CallWith<R, A...>(static_cast<T*>(self), method, arg);
+        };
+        _info.methods.push_back(std::move(m));
+        return *this;
+    }
+    // Lower runs first in OnStart, OnFrame and OnLateFrame within a frame; default 0.
+    TypeBuilder& Order(int order) {
+        _info.executionOrder = order;
+        return *this;
+    }
+    TypeBuilder& Implements(const char* interfaceName) {
+        _info.interfaces.emplace_back(interfaceName);
+        return *this;
+    }
+
+private:
+    template <typename R, typename... A>
+    static void CallWith(T* self, R (T::*method)(A...), const Json& arg) {
+        if constexpr (sizeof...(A) == 0) {
+            (void)arg;
+            (self->*method)();
+        } else {
+            using Arg = std::remove_cvref_t<std::tuple_element_t<0, std::tuple<A...>>>;
+            Arg value{};
+            ReadContext ctx;
+            if (!arg.is_null()) FieldCodec<Arg>::Read(arg, value, ctx);
+            (self->*method)(value);
+        }
+    }
+    TypeInfo& _info;
+};
+
+class Registry {
+public:
+    static Registry& Instance();
+
+    template <typename T> TypeBuilder<T> Component(const std::string& name);
+    template <typename T> TypeBuilder<T> Record(const std::string& name);
+    // Enum names for authored data; values may also be written as numbers.
+    template <typename E> void Enum(std::vector<std::pair<std::string, int>> names) {
+        _enums[typeid(E)] = std::move(names);
+    }
+
+    const TypeInfo* Find(const std::string& name) const;
+    const TypeInfo* Find(std::type_index type) const;
+    template <typename T> const TypeInfo* Find() const { return Find(typeid(T)); }
+    const std::vector<std::pair<std::string, int>>* EnumNames(std::type_index type) const;
+    std::vector<const TypeInfo*> Implementing(const std::string& interfaceName) const;
+    std::vector<const TypeInfo*> All() const;
+
+    std::unique_ptr<engine::Component> Create(const std::string& name) const;
+
+private:
+    TypeInfo& Add(const std::string& name, std::type_index type);
+    std::map<std::string, std::unique_ptr<TypeInfo>> _byName;
+    std::map<std::type_index, TypeInfo*> _byType;
+    std::map<std::type_index, std::vector<std::pair<std::string, int>>> _enums;
+};
+
+template <typename T> TypeBuilder<T> Registry::Component(const std::string& name) {
+    TypeInfo& info = Add(name, typeid(T));
+    info.isComponent = true;
+    if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
+        info.makeComponent = [] { return std::unique_ptr<engine::Component>(std::make_unique<T>()); };
+    info.fromComponent = [](engine::Component* c) -> void* { return static_cast<T*>(c); };
+    return TypeBuilder<T>(info);
+}
+
+template <typename T> TypeBuilder<T> Registry::Record(const std::string& name) {
+    TypeInfo& info = Add(name, typeid(T));
+    info.makeRecord = [] { return std::static_pointer_cast<void>(std::make_shared<T>()); };
+    return TypeBuilder<T>(info);
+}
+
+template <typename T> template <typename B> TypeBuilder<T>& TypeBuilder<T>::Base() {
+    const TypeInfo* base = Registry::Instance().Find(typeid(B));
+    _info.base = base;
+    _info.toBase = [](void* p) -> void* { return static_cast<B*>(static_cast<T*>(p)); };
+    if (base && _info.executionOrder == 0) _info.executionOrder = base->executionOrder;
+    return *this;
+}
+
+} // namespace engine

@@ -1,0 +1,66 @@
+#include "engine/core/SceneObject.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/Log.h"
+#include "engine/core/Registry.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+SceneObject::SceneObject(World& world, std::string name)
+    : transform(*this), _world(&world), _name(std::move(name)) {}
+
+SceneObject::~SceneObject() = default;
+
+void SceneObject::SetActive(bool active) {
+    if (_activeSelf == active) return;
+    _activeSelf = active;
+    if (!_inWorld) return;
+    bool parentActive = !transform.Parent() || transform.Parent()->Object().ActiveInHierarchy();
+    if (!parentActive) return;
+    if (active)
+        _world->Activate(*this);
+    else
+        _world->Deactivate(*this, false);
+}
+
+Component* SceneObject::Add(std::unique_ptr<Component> component) {
+    Component* c = component.get();
+    c->_owner = this;
+    c->_type = Registry::Instance().Find(typeid(*c));
+    if (c->_type) c->_order = c->_type->executionOrder;
+    _components.push_back(std::move(component));
+    if (_inWorld) {
+        _world->RegisterComponent(c);
+        if (_activeInHierarchy) _world->CreateAndEnable(*c);
+    }
+    return c;
+}
+
+Component* SceneObject::AddComponent(const std::string& typeName) {
+    auto c = Registry::Instance().Create(typeName);
+    if (!c) {
+        Log::Error("AddComponent: no component type named '", typeName, "' (on '", transform.Path(), "')");
+        return nullptr;
+    }
+    return Add(std::move(c));
+}
+
+Component* SceneObject::GetComponent(std::string_view typeName) const {
+    for (auto& c : _components) {
+        if (c->IsDestroying()) continue;
+        if (c->_type ? c->_type->IsA(std::string(typeName)) : c->TypeName() == typeName) return c.get();
+    }
+    return nullptr;
+}
+
+void SceneObject::CollectComponentsInChildren(std::vector<Component*>& out, bool includeInactive) const {
+    if (!includeInactive && !_activeInHierarchy) return;
+    if (IsDestroying()) return;
+    for (auto& c : _components)
+        if (!c->IsDestroying()) out.push_back(c.get());
+    for (Transform* child : transform.Children())
+        child->Object().CollectComponentsInChildren(out, includeInactive);
+}
+
+} // namespace engine

@@ -1,0 +1,124 @@
+#pragma once
+// A node of the scene: name, tag, layer, active flag, transform and components. Owned by its world.
+
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+namespace engine {
+
+class Component;
+class World;
+class Template;
+
+class SceneObject final : public Object {
+public:
+    SceneObject(World& world, std::string name);
+    ~SceneObject() override;
+
+    World& GetWorld() const { return *_world; }
+    Transform transform;
+
+    const std::string& Name() const { return _name; }
+    void SetName(std::string name) { _name = std::move(name); }
+    const std::string& Tag() const { return _tag; }
+    void SetTag(std::string tag) { _tag = std::move(tag); }
+    bool CompareTag(std::string_view tag) const { return _tag == tag; }
+    int Layer() const { return _layer; }
+    void SetLayer(int layer) { _layer = layer; }
+
+    bool ActiveSelf() const { return _activeSelf; }
+    bool ActiveInHierarchy() const { return _activeInHierarchy; }
+    // Runs the enable or disable calls of the whole subtree before it returns.
+    void SetActive(bool active);
+
+    // Adds a component; when the object is active its OnCreate and OnEnable run before this returns.
+    template <typename T> T* AddComponent() { return static_cast<T*>(Add(std::make_unique<T>())); }
+    // Adds a registered component by name; null (with an error logged) when the name is unknown.
+    Component* AddComponent(const std::string& typeName);
+
+    template <typename T> T* GetComponent() const;
+    template <typename T> std::vector<T*> GetComponents() const;
+    // This object first, then descendants depth-first.
+    template <typename T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <typename T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    // This object first, then its ancestors.
+    template <typename T> T* GetComponentInParent() const;
+    // By registered type name, base types included.
+    Component* GetComponent(std::string_view typeName) const;
+    const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+
+    // The template this object was made from (so it can be instantiated again), if any.
+    const std::shared_ptr<const Template>& Source() const { return _source; }
+    const std::string& SourceNode() const { return _sourceNode; }
+
+private:
+    friend class World;
+    friend class Transform;
+    friend class TemplateInstantiator;
+    friend class Component;
+    Component* Add(std::unique_ptr<Component> component);
+    void CollectComponentsInChildren(std::vector<Component*>& out, bool includeInactive) const;
+
+    World* _world;
+    std::string _name;
+    std::string _tag = "Untagged";
+    int _layer = 0;
+    bool _activeSelf = true;
+    bool _activeInHierarchy = false;
+    bool _keepAcrossScenes = false;
+    bool _inWorld = false;
+    std::vector<std::unique_ptr<Component>> _components;
+    std::shared_ptr<const Template> _source;
+    std::string _sourceNode;
+};
+
+} // namespace engine
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+template <typename T> T* SceneObject::GetComponent() const {
+    for (auto& c : _components)
+        if (!c->IsDestroying())
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+}
+
+template <typename T> std::vector<T*> SceneObject::GetComponents() const {
+    std::vector<T*> out;
+    for (auto& c : _components)
+        if (!c->IsDestroying())
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    return out;
+}
+
+template <typename T> T* SceneObject::GetComponentInChildren(bool includeInactive) const {
+    std::vector<Component*> all;
+    CollectComponentsInChildren(all, includeInactive);
+    for (auto* c : all)
+        if (auto* t = dynamic_cast<T*>(c)) return t;
+    return nullptr;
+}
+
+template <typename T> std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive) const {
+    std::vector<Component*> all;
+    CollectComponentsInChildren(all, includeInactive);
+    std::vector<T*> out;
+    for (auto* c : all)
+        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    return out;
+}
+
+template <typename T> T* SceneObject::GetComponentInParent() const {
+    for (const Transform* t = &transform; t; t = t->Parent())
+        if (auto* c = t->Object().GetComponent<T>()) return c;
+    return nullptr;
+}
+
+} // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+// An authored object tree. Per object: "name", "tag", "layer" (name or number), "active",
+// "position", "rotation" (Euler degrees), "scale", "components" and "children". A component is
+// {"type": "Name", "enabled": true, <field>: <value>...}. A node {"$template": "Path", ...} nests
+// another template: its own keys override the nested root's name, tag, layer, active flag and
+// transform, "children" adds objects under it, and "overrides" maps an object path inside the nested
+// template ("." for its root) to {"ComponentType": {field: value}}. $refs inside overrides resolve
+// against the template that writes them.
+
+#include "engine/core/Json.h"
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class Template : public std::enable_shared_from_this<Template> {
+public:
+    Template(std::string source, Json root) : _source(std::move(source)), _root(std::move(root)) {}
+    const std::string& Source() const { return _source; }
+    const Json& Root() const { return _root; }
+    const std::string& Name() const;
+
+    // Loads "path" as a template; the loader behind Resources::Load<Template>.
+    static std::shared_ptr<Template> LoadFromResources(const std::string& path);
+
+private:
+    std::string _source;
+    Json _root;
+};
+
+} // namespace engine

@@ -1,0 +1,325 @@
+#include "engine/core/TemplateInstantiator.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/FieldCodec.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Log.h"
+#include "engine/core/MissingComponent.h"
+#include "engine/core/Registry.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Template.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+namespace {
+constexpr int kMaxDepth = 48;
+
+std::shared_ptr<const Template> Shared(const Template& tpl) {
+    return tpl.weak_from_this().lock();
+}
+} // namespace
+
+SceneObject* TemplateInstantiator::NewObject(const std::string& name, Transform* parent) {
+    auto* object = new SceneObject(_world, name);
+    _world.RegisterObject(object);
+    if (parent) {
+        object->transform._parent = parent;
+        parent->_children.push_back(&object->transform);
+    }
+    return object;
+}
+
+SceneObject* TemplateInstantiator::Instantiate(const Template& tpl, Transform* parent, const Vec3* position,
+                                               const Quat* rotation) {
+    SceneObject* top = Build(tpl.Root(), tpl, "", nullptr, nullptr, 0);
+    if (!top) return nullptr;
+    if (parent) {
+        top->transform._parent = parent;
+        parent->_children.push_back(&top->transform);
+    } else {
+        _world._roots.push_back(top);
+    }
+    top->transform.MarkDirty();
+    if (position) top->transform.SetPosition(*position);
+    if (rotation) top->transform.SetRotation(*rotation);
+    Finish(*top, parent);
+    return top;
+}
+
+SceneObject* TemplateInstantiator::InstantiateNode(const Template& tpl, const std::string& pointer,
+                                                   Transform* parent) {
+    const Json* node = &tpl.Root();
+    if (!pointer.empty()) {
+        try {
+            node = &tpl.Root().at(Json::json_pointer(pointer));
+        } catch (const std::exception&) {
+            Log::Error(tpl.Source(), ": no node at '", pointer, "'");
+            return nullptr;
+        }
+    }
+    SceneObject* top = Build(*node, tpl, pointer, nullptr, nullptr, 0);
+    if (!top) return nullptr;
+    if (parent) {
+        top->transform._parent = parent;
+        parent->_children.push_back(&top->transform);
+    } else {
+        _world._roots.push_back(top);
+    }
+    top->transform.MarkDirty();
+    Finish(*top, parent);
+    return top;
+}
+
+void TemplateInstantiator::InstantiateScene(const Template& tpl) {
+    auto scope = std::make_unique<Scope>();
+    std::vector<SceneObject*> roots;
+    scope->sceneRoots = &roots;
+    scope->source = tpl.Source();
+    auto children = tpl.Root().find("children");
+    if (children != tpl.Root().end() && children->is_array()) {
+        for (size_t i = 0; i < children->size(); ++i) {
+            std::string pointer = "/children/" + std::to_string(i);
+            const Json& node = (*children)[i];
+            SceneObject* o = node.contains("$template") ? BuildNested(node, tpl, pointer, nullptr, *scope, 1)
+                                                        : Build(node, tpl, pointer, nullptr, scope.get(), 1);
+            if (o) roots.push_back(o);
+        }
+    }
+    for (auto& d : _deferred)
+        d();
+    _deferred.clear();
+    for (SceneObject* r : roots)
+        _world._roots.push_back(r);
+    for (SceneObject* r : roots)
+        if (r->_activeSelf && !r->IsDestroying()) _world.Activate(*r);
+}
+
+void TemplateInstantiator::Finish(SceneObject& top, Transform* parent) {
+    for (auto& d : _deferred)
+        d();
+    _deferred.clear();
+    bool parentActive = !parent || parent->Object().ActiveInHierarchy();
+    if (top._activeSelf && parentActive) _world.Activate(top);
+}
+
+SceneObject* TemplateInstantiator::Build(const Json& node, const Template& tpl, const std::string& pointer,
+                                         Transform* parent, Scope* outer, int depth) {
+    if (depth > kMaxDepth) {
+        Log::Error(tpl.Source(), ": templates nest too deeply at '", pointer,
+                   "' (a template that includes itself?)");
+        return nullptr;
+    }
+    if (!node.is_object()) {
+        Log::Error(tpl.Source(), ": the node at '", pointer, "' is not an object");
+        return nullptr;
+    }
+    if (node.contains("$template")) {
+        auto scope = std::make_unique<Scope>();
+        scope->source = tpl.Source();
+        Scope* s = outer ? outer : scope.get();
+        SceneObject* o = BuildNested(node, tpl, pointer, parent, *s, depth);
+        if (!outer) {
+            scope->root = o;
+            _scopes.push_back(std::move(scope));
+        }
+        return o;
+    }
+    std::string name = node.value("name", std::string("Object"));
+    SceneObject* object = NewObject(name, parent);
+    object->_source = Shared(tpl);
+    object->_sourceNode = pointer;
+    ApplyObjectKeys(*object, node, tpl.Source());
+
+    auto scopeHolder = std::make_unique<Scope>();
+    Scope* scope = outer;
+    if (!scope) {
+        scopeHolder->root = object;
+        scopeHolder->source = tpl.Source();
+        scope = scopeHolder.get();
+        _scopes.push_back(std::move(scopeHolder));
+    }
+    if (auto comps = node.find("components"); comps != node.end()) {
+        if (!comps->is_array())
+            Log::Error(tpl.Source(), ": '", object->transform.Path(), "': components must be an array");
+        else
+            for (auto& c : *comps)
+                AddComponent(*object, c, *scope);
+    }
+    if (auto children = node.find("children"); children != node.end() && children->is_array()) {
+        for (size_t i = 0; i < children->size(); ++i)
+            Build((*children)[i], tpl, pointer + "/children/" + std::to_string(i), &object->transform, scope,
+                  depth + 1);
+    }
+    return object;
+}
+
+SceneObject* TemplateInstantiator::BuildNested(const Json& node, const Template& outerTpl,
+                                               const std::string& pointer, Transform* parent, Scope& outer,
+                                               int depth) {
+    std::string path = node["$template"].is_string() ? node["$template"].get<std::string>() : "";
+    auto nested = Resources::Load<Template>(path);
+    SceneObject* object = nullptr;
+    if (!nested) {
+        Log::Error(outerTpl.Source(), ": the nested template '", path, "' at '", pointer,
+                   "' is missing; an empty object stands in its place");
+        object = NewObject(node.value("name", path), parent);
+    } else {
+        // The nested template's own $refs resolve against its own root.
+        object = Build(nested->Root(), *nested, "", parent, nullptr, depth + 1);
+        if (!object) return nullptr;
+    }
+    object->_source = Shared(outerTpl);
+    object->_sourceNode = pointer;
+    ApplyObjectKeys(*object, node, outerTpl.Source());
+    if (!outer.root && !outer.sceneRoots) outer.root = object;
+
+    if (auto comps = node.find("components"); comps != node.end() && comps->is_array())
+        for (auto& c : *comps)
+            AddComponent(*object, c, outer);
+    if (auto children = node.find("children"); children != node.end() && children->is_array()) {
+        for (size_t i = 0; i < children->size(); ++i)
+            Build((*children)[i], outerTpl, pointer + "/children/" + std::to_string(i), &object->transform,
+                  &outer, depth + 1);
+    }
+    if (auto overrides = node.find("overrides"); overrides != node.end()) {
+        if (!overrides->is_object()) {
+            Log::Error(outerTpl.Source(), ": '", pointer, "': overrides must be an object");
+        } else {
+            for (auto it = overrides->begin(); it != overrides->end(); ++it) {
+                Transform* t = object->transform.Find(it.key());
+                if (!t) {
+                    Log::Error(outerTpl.Source(), ": override of '", it.key(), "' in '", path,
+                               "' names no object");
+                    continue;
+                }
+                if (!it.value().is_object()) continue;
+                for (auto c = it.value().begin(); c != it.value().end(); ++c) {
+                    if (c.key() == "$object") {
+                        ApplyObjectKeys(t->Object(), c.value(), outerTpl.Source());
+                        continue;
+                    }
+                    Component* comp = t->Object().GetComponent(c.key());
+                    if (!comp) {
+                        Log::Error(outerTpl.Source(), ": override of '", it.key(), "' in '", path,
+                                   "': no component '", c.key(), "'");
+                        continue;
+                    }
+                    ApplyFields(*comp, c.value(), outer, false);
+                }
+            }
+        }
+    }
+    return object;
+}
+
+void TemplateInstantiator::ApplyObjectKeys(SceneObject& object, const Json& node, const std::string& source) {
+    ReadContext ctx;
+    ctx.source = source;
+    ctx.objectPath = object.transform.Path();
+    if (auto it = node.find("name"); it != node.end() && it->is_string())
+        object.SetName(it->get<std::string>());
+    if (auto it = node.find("tag"); it != node.end() && it->is_string())
+        object.SetTag(it->get<std::string>());
+    if (auto it = node.find("layer"); it != node.end()) {
+        if (it->is_number_integer())
+            object.SetLayer(it->get<int>());
+        else if (it->is_string()) {
+            int layer = Layers::NameToLayer(it->get<std::string>());
+            if (layer < 0)
+                Log::Warning(source, ": object '", ctx.objectPath, "': unknown layer '",
+                             it->get<std::string>(), "'");
+            object.SetLayer(layer < 0 ? 0 : layer);
+        }
+    }
+    if (auto it = node.find("active"); it != node.end() && it->is_boolean())
+        object._activeSelf = it->get<bool>();
+    Vec3 v;
+    if (auto it = node.find("position"); it != node.end()) {
+        ctx.field = "position";
+        if (FieldCodec<Vec3>::Read(*it, v, ctx)) object.transform._localPosition = v;
+    }
+    if (auto it = node.find("rotation"); it != node.end()) {
+        ctx.field = "rotation";
+        if (FieldCodec<Vec3>::Read(*it, v, ctx)) object.transform._localRotation = Quat::Euler(v);
+    }
+    if (auto it = node.find("scale"); it != node.end()) {
+        ctx.field = "scale";
+        if (it->is_number())
+            object.transform._localScale = Vec3::One() * it->get<float>();
+        else if (FieldCodec<Vec3>::Read(*it, v, ctx))
+            object.transform._localScale = v;
+    }
+    object.transform.MarkDirty();
+}
+
+void TemplateInstantiator::AddComponent(SceneObject& object, const Json& node, Scope& scope) {
+    if (!node.is_object() || !node.contains("type") || !node["type"].is_string()) {
+        Log::Error(scope.source, ": object '", object.transform.Path(), "': a component needs a \"type\"");
+        return;
+    }
+    std::string type = node["type"].get<std::string>();
+    std::unique_ptr<Component> c = Registry::Instance().Create(type);
+    if (!c) {
+        Log::Warning(scope.source, ": object '", object.transform.Path(), "': unknown component type '", type,
+                     "'; an inert placeholder stands in");
+        auto missing = std::make_unique<MissingComponent>();
+        missing->typeName = type;
+        c = std::move(missing);
+    }
+    Component* raw = c.get();
+    raw->_owner = &object;
+    raw->_type = Registry::Instance().Find(typeid(*raw));
+    if (raw->_type) raw->_order = raw->_type->executionOrder;
+    if (auto it = node.find("enabled"); it != node.end() && it->is_boolean()) raw->_enabled = it->get<bool>();
+    object._components.push_back(std::move(c));
+    _world.RegisterComponent(raw);
+    if (raw->_type) ApplyFields(*raw, node, scope, true);
+}
+
+void TemplateInstantiator::ApplyFields(Component& c, const Json& fields, Scope& scope, bool skipReserved) {
+    if (!c.Type()) return;
+    ReadContext ctx;
+    ctx.source = scope.source;
+    ctx.objectPath = c.Owner().transform.Path();
+    ctx.deferred = &_deferred;
+    Scope* s = &scope;
+    ctx.resolveObject = [this, s](const std::string& path) { return Resolve(*s, path); };
+    for (auto it = fields.begin(); it != fields.end(); ++it) {
+        const std::string& key = it.key();
+        if (skipReserved && (key == "type" || key == "enabled")) continue;
+        if (key == "enabled" && it->is_boolean()) {
+            c._enabled = it->get<bool>();
+            continue;
+        }
+        void* self = c.Type()->fromComponent(&c);
+        const FieldInfo* f = c.Type()->FindField(key, self);
+        if (!f) {
+            Log::Warning(scope.source, ": object '", ctx.objectPath, "': ", c.TypeName(), " has no field '",
+                         key, "'");
+            continue;
+        }
+        ctx.field = key;
+        f->read(self, it.value(), ctx);
+    }
+}
+
+SceneObject* TemplateInstantiator::Resolve(const Scope& scope, const std::string& path) const {
+    if (scope.sceneRoots) {
+        std::string_view p = path;
+        size_t slash = p.find('/');
+        std::string_view first = p.substr(0, slash);
+        for (SceneObject* r : *scope.sceneRoots) {
+            if (r->Name() != first) continue;
+            if (slash == std::string_view::npos) return r;
+            if (Transform* t = r->transform.Find(p.substr(slash + 1))) return &t->Object();
+        }
+        return nullptr;
+    }
+    if (!scope.root) return nullptr;
+    if (path.empty() || path == ".") return scope.root;
+    Transform* t = scope.root->transform.Find(path);
+    return t ? &t->Object() : nullptr;
+}
+
+} // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+// Builds object trees from templates in two passes: every object and component first, then the
+// $refs, then OnCreate and OnEnable of the active part of the tree.
+
+#include "engine/core/Json.h"
+#include "engine/math/Math.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class World;
+class SceneObject;
+class Template;
+class Transform;
+class Component;
+
+class TemplateInstantiator {
+public:
+    explicit TemplateInstantiator(World& world) : _world(world) {}
+
+    SceneObject* Instantiate(const Template& tpl, Transform* parent, const Vec3* position,
+                             const Quat* rotation);
+    // One node of a template, named by its JSON pointer ("" for the root).
+    SceneObject* InstantiateNode(const Template& tpl, const std::string& nodePointer, Transform* parent);
+    // The root's children become root objects of the world.
+    void InstantiateScene(const Template& tpl);
+
+private:
+    // Where $refs resolve: the root of the template being read, or a scene's roots.
+    struct Scope {
+        SceneObject* root = nullptr;
+        std::vector<SceneObject*>* sceneRoots = nullptr;
+        std::string source;
+    };
+
+    SceneObject* Build(const Json& node, const Template& tpl, const std::string& pointer, Transform* parent,
+                       Scope* outer, int depth);
+    SceneObject* BuildNested(const Json& node, const Template& outerTpl, const std::string& pointer,
+                             Transform* parent, Scope& outer, int depth);
+    void ApplyObjectKeys(SceneObject& object, const Json& node, const std::string& source);
+    void AddComponent(SceneObject& object, const Json& node, Scope& scope);
+    void ApplyFields(Component& c, const Json& fields, Scope& scope, bool skipReserved);
+    SceneObject* Resolve(const Scope& scope, const std::string& path) const;
+    SceneObject* NewObject(const std::string& name, Transform* parent);
+    void Finish(SceneObject& top, Transform* parent);
+
+    World& _world;
+    std::vector<std::function<void()>> _deferred;
+    std::vector<std::unique_ptr<Scope>> _scopes;
+};
+
+} // namespace engine

@@ -1,0 +1,202 @@
+#pragma once
+// The world: every scene object, the frame loop, scenes, sequences, delayed calls and the engine
+// systems. One world is current at a time (the app's, or a test's).
+
+#include "engine/core/Clock.h"
+#include "engine/core/Sequence.h"
+#include "engine/core/Time.h"
+#include "engine/core/WorldSystem.h"
+#include "engine/math/Math.h"
+
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class Component;
+class Object;
+class SceneObject;
+class Template;
+class Transform;
+struct SequenceRun;
+class SceneLoad;
+
+class World {
+public:
+    explicit World(std::shared_ptr<Clock> clock = nullptr);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World& Current();
+    static World* CurrentOrNull();
+
+    // ---- objects
+    SceneObject* CreateObject(std::string name, Transform* parent = nullptr);
+    // Makes the tree; OnCreate and OnEnable of its active objects run before this returns.
+    SceneObject* Instantiate(const Template& tpl, Transform* parent = nullptr);
+    SceneObject* Instantiate(const Template& tpl, const Vec3& position, const Quat& rotation,
+                             Transform* parent = nullptr);
+    // Makes another copy of the template node the object came from (run-time changes are not copied).
+    SceneObject* Instantiate(const SceneObject& original, Transform* parent = nullptr);
+    // Deferred to the end of the frame (or `delay` scaled seconds later); twice is harmless.
+    void Destroy(Object* object, float delay = 0.0f);
+    // Immediately; for the few places that need it. Never on an object whose hook is running.
+    void DestroyNow(Object* object);
+    // Roots kept across scene loads.
+    void KeepAcrossScenes(SceneObject* object);
+
+    // Active objects by name, or by path "Root/Child".
+    SceneObject* Find(std::string_view nameOrPath) const;
+    SceneObject* FindWithTag(std::string_view tag) const;
+    std::vector<SceneObject*> FindAllWithTag(std::string_view tag) const;
+    template <typename T> T* FindObjectOfType(bool includeInactive = false) const;
+    template <typename T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+    const std::vector<SceneObject*>& Roots() const { return _roots; }
+    // Every component in the world in tree order.
+    std::vector<Component*> AllComponents(bool includeInactive) const;
+
+    // ---- scenes ("Scenes/<name>" templates)
+    // Replaces the scene at the end of the frame; false when the scene does not exist.
+    bool LoadScene(const std::string& name);
+    // Loads in the background; the scene replaces the current one once activation is allowed.
+    std::shared_ptr<SceneLoad> LoadSceneAsync(const std::string& name);
+    const std::string& ActiveSceneName() const { return _sceneName; }
+
+    // ---- frame loop
+    void Tick();
+    const TimeState& Times() const { return _time; }
+    void SetTimeScale(float scale);
+    Clock& GetClock() const { return *_clock; }
+    // The app leaving (true) or returning to (false) the foreground.
+    void SetAppPaused(bool paused);
+    bool AppPaused() const { return _paused; }
+
+    // ---- systems
+    template <typename T> T& AddSystem(std::unique_ptr<T> system) {
+        T& ref = *system;
+        _systemsByType[typeid(T)] = system.get();
+        _systems.push_back(std::move(system));
+        return ref;
+    }
+    template <typename T> T* FindSystem() const {
+        auto it = _systemsByType.find(typeid(T));
+        return it == _systemsByType.end() ? nullptr : static_cast<T*>(it->second);
+    }
+    template <typename T> T& GetSystem() const { return *FindSystem<T>(); }
+
+    // ---- used by Component and the sequence machinery
+    SequenceHandle StartSequence(Component& owner, Sequence sequence);
+    void StopSequence(uint64_t id);
+    void StopSequencesOf(const Component& owner);
+    bool IsSequenceRunning(uint64_t id) const;
+    SequenceRun* StartChildSequence(SequenceRun& parent, Sequence child);
+    void AddDelayedCall(Component& owner, const std::string& method, float delay, float repeatRate);
+    void CancelDelayedCalls(const Component& owner, const std::string* method);
+    bool HasDelayedCall(const Component& owner, const std::string& method) const;
+    int RunningSequenceCount() const;
+    // Bumped at the start of every pass that resumes sequences.
+    uint64_t SequencePass() const { return _pass; }
+
+private:
+    friend class SceneObject;
+    friend class Component;
+    friend class Transform;
+    friend class TemplateInstantiator;
+    struct DelayedCall;
+    struct PendingDestroy;
+    struct Hooks;
+
+    // Frame phases, in order.
+    void AdvanceTime();
+    void RunStarts();
+    void RunPhysicsSteps();
+    void RunFrameHooks(int which);
+    void ResumeSequences(WaitState::Kind phase);
+    void RunDelayedCalls();
+    void FlushDestroys();
+    void PerformSceneLoad();
+
+    void RegisterObject(SceneObject* object);
+    void RegisterComponent(Component* component);
+    void Activate(SceneObject& object);
+    void Deactivate(SceneObject& object, bool destroying);
+    void CreateAndEnable(Component& c);
+    void DisableComponent(Component& c);
+    void DestroyTree(SceneObject& object);
+    void DestroyComponent(Component& c);
+    void ReplaceScene(const std::string& name, std::shared_ptr<const Template> scene);
+    bool ResumeRun(SequenceRun& run);
+    void FinishRun(SequenceRun& run);
+    void DestroyRun(SequenceRun* run);
+    void CollectTree(SceneObject& root, std::vector<SceneObject*>& out) const;
+
+    std::shared_ptr<Clock> _clock;
+    TimeState _time;
+    bool _paused = false;
+    bool _resumed = false;
+    bool _ticking = false;
+    std::string _sceneName;
+
+    std::unordered_map<SceneObject*, std::unique_ptr<SceneObject>> _objects;
+    std::vector<SceneObject*> _roots;
+    // Every live component, kept sorted by (execution order, creation).
+    std::vector<Component*> _ordered;
+    bool _orderedDirty = false;
+    std::vector<Component*> _pendingStart;
+    uint64_t _nextComponentNumber = 0;
+
+    std::vector<std::unique_ptr<SequenceRun>> _runs;
+    uint64_t _nextSequenceId = 0;
+    uint64_t _pass = 0;
+    std::unordered_map<uint64_t, SequenceRun*> _runById;
+    std::vector<std::unique_ptr<DelayedCall>> _delayed;
+    std::vector<PendingDestroy> _destroyQueue;
+    std::shared_ptr<SceneLoad> _pendingScene;
+
+    std::vector<std::unique_ptr<WorldSystem>> _systems;
+    std::unordered_map<std::type_index, WorldSystem*> _systemsByType;
+    World* _previous = nullptr;
+};
+
+// A scene load in progress; a sequence can wait for it.
+class SceneLoad final : public AsyncOperation {
+public:
+    bool IsDone() const override { return done; }
+    float Progress() const override { return done ? 1.0f : (loaded ? 0.9f : 0.0f); }
+    // Held back until true; the engine swaps the scene at the end of the frame after it is set.
+    bool allowSceneActivation = true;
+    bool loaded = false;
+    bool done = false;
+    std::string name;
+    std::shared_ptr<const Template> scene;
+};
+
+// Shortcuts on the current world.
+inline SceneObject* Instantiate(const Template& tpl, Transform* parent = nullptr) {
+    return World::Current().Instantiate(tpl, parent);
+}
+inline void Destroy(Object* object, float delay = 0.0f) {
+    World::Current().Destroy(object, delay);
+}
+
+} // namespace engine
+
+#include "engine/core/SceneObject.h"
+
+namespace engine {
+template <typename T> T* World::FindObjectOfType(bool includeInactive) const {
+    for (Component* c : AllComponents(includeInactive))
+        if (auto* t = dynamic_cast<T*>(c)) return t;
+    return nullptr;
+}
+template <typename T> std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
+    std::vector<T*> out;
+    for (Component* c : AllComponents(includeInactive))
+        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    return out;
+}
+} // namespace engine

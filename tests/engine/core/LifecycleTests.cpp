@@ -1,0 +1,212 @@
+#include "Probe.h"
+#include "support/TestWorld.h"
+
+#include "engine/core/Ref.h"
+
+#include <stdexcept>
+
+using namespace engine;
+
+Journal* Probe::journal = nullptr;
+
+namespace {
+
+class Lifecycle : public TestWorld {
+protected:
+    void SetUp() override {
+        TestWorld::SetUp();
+        Probe::Register();
+        Probe::journal = &journal;
+    }
+    void TearDown() override {
+        TestWorld::TearDown();
+        Probe::journal = nullptr;
+    }
+    Probe* MakeProbe(const std::string& name, Transform* parent = nullptr) {
+        SceneObject* o = world().CreateObject(name, parent);
+        Probe* p = o->AddComponent<Probe>();
+        p->label = name;
+        return p;
+    }
+    Journal journal;
+};
+
+TEST_F(Lifecycle, AddComponentRunsCreateAndEnableAtOnce) {
+    Probe* p = MakeProbe("a");
+    (void)p;
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"probe.OnCreate", "probe.OnEnable"}));
+}
+
+TEST_F(Lifecycle, DisableRunsSynchronouslyThroughTheSubtreeAndReadsInactive) {
+    Probe* root = MakeProbe("root");
+    Probe* child = MakeProbe("child", &root->GetTransform());
+    Probe* grandchild = MakeProbe("grandchild", &child->GetTransform());
+    journal.lines.clear();
+
+    root->Owner().SetActive(false);
+
+    EXPECT_EQ(journal.lines,
+              (std::vector<std::string>{"root.OnDisable", "child.OnDisable", "grandchild.OnDisable"}));
+    EXPECT_FALSE(root->activeInHierarchyInDisable);
+    EXPECT_FALSE(grandchild->activeInHierarchyInDisable);
+    EXPECT_FALSE(grandchild->Owner().ActiveInHierarchy());
+    EXPECT_TRUE(grandchild->Owner().ActiveSelf());
+
+    journal.lines.clear();
+    root->Owner().SetActive(true);
+    EXPECT_EQ(journal.lines,
+              (std::vector<std::string>{"root.OnEnable", "child.OnEnable", "grandchild.OnEnable"}));
+}
+
+TEST_F(Lifecycle, AChildSwitchedOffStaysOffWhenItsParentReturns) {
+    Probe* root = MakeProbe("root");
+    Probe* child = MakeProbe("child", &root->GetTransform());
+    child->Owner().SetActive(false);
+    root->Owner().SetActive(false);
+    journal.lines.clear();
+    root->Owner().SetActive(true);
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"root.OnEnable"}));
+    EXPECT_FALSE(child->Owner().ActiveInHierarchy());
+}
+
+TEST_F(Lifecycle, StartRunsOnceBeforeTheFirstFrame) {
+    Probe* p = MakeProbe("a");
+    int framesAtStart = -1;
+    p->onStart = [&](Probe& self) { framesAtStart = self.frames; };
+    StepFrames(3);
+    EXPECT_EQ(journal.Count("a.OnStart"), 1);
+    EXPECT_EQ(framesAtStart, 0);
+    EXPECT_EQ(p->frames, 3);
+}
+
+TEST_F(Lifecycle, StartWaitsUntilTheObjectIsActive) {
+    Probe* p = MakeProbe("a");
+    p->Owner().SetActive(false);
+    StepFrames(2);
+    EXPECT_EQ(journal.Count("a.OnStart"), 0);
+    p->Owner().SetActive(true);
+    StepFrames(1);
+    EXPECT_EQ(journal.Count("a.OnStart"), 1);
+    EXPECT_EQ(p->frames, 1);
+}
+
+TEST_F(Lifecycle, DestroyIsDeferredHarmlessTwiceAndEmptiesRefs) {
+    Probe* p = MakeProbe("a");
+    Ref<Probe> ref(p);
+    Ref<SceneObject> objectRef(&p->Owner());
+    world().Destroy(&p->Owner());
+    world().Destroy(&p->Owner());
+    EXPECT_TRUE(ref);
+    EXPECT_EQ(journal.Count("a.OnDestroy"), 0);
+    StepFrames(1);
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(objectRef);
+    EXPECT_EQ(journal.Count("a.OnDisable"), 1);
+    EXPECT_EQ(journal.Count("a.OnDestroy"), 1);
+}
+
+TEST_F(Lifecycle, ASlotReusedByANewObjectDoesNotReviveOldRefs) {
+    Probe* p = MakeProbe("a");
+    Ref<Probe> old(p);
+    world().DestroyNow(&p->Owner());
+    Probe* q = MakeProbe("b");
+    EXPECT_FALSE(old);
+    EXPECT_TRUE(Ref<Probe>(q));
+}
+
+TEST_F(Lifecycle, AnObjectDestroyedInItsOnCreateNeverStarts) {
+    SceneObject* o = world().CreateObject("doomed");
+    o->SetActive(false);
+    Probe* p = o->AddComponent<Probe>();
+    p->label = "doomed";
+    p->onCreate = [](Probe& self) { self.GetWorld().Destroy(&self.Owner()); };
+    o->SetActive(true);
+    StepFrames(2);
+    EXPECT_EQ(journal.Count("doomed.OnCreate"), 1);
+    EXPECT_EQ(journal.Count("doomed.OnEnable"), 0);
+    EXPECT_EQ(journal.Count("doomed.OnStart"), 0);
+}
+
+TEST_F(Lifecycle, DisabledComponentGetsNoFramesButKeepsItsObjectActive) {
+    Probe* p = MakeProbe("a");
+    StepFrames(1);
+    p->SetEnabled(false);
+    EXPECT_EQ(journal.Count("a.OnDisable"), 1);
+    StepFrames(2);
+    EXPECT_EQ(p->frames, 1);
+    EXPECT_TRUE(p->Owner().ActiveInHierarchy());
+}
+
+TEST_F(Lifecycle, AFailureInAHookIsLoggedAndTheFrameGoesOn) {
+    Probe* bad = MakeProbe("bad");
+    Probe* good = MakeProbe("good");
+    bad->onFrame = [](Probe&) { throw std::runtime_error("boom"); };
+    StepFrames(2);
+    EXPECT_EQ(good->frames, 2);
+    EXPECT_TRUE(log.Contains("boom", LogLevel::Error));
+    EXPECT_TRUE(log.Contains("'bad'", LogLevel::Error));
+}
+
+class Early : public Component {
+public:
+    static std::vector<std::string>* order;
+
+protected:
+    void OnStart() override { order->push_back("early"); }
+    void OnFrame() override { order->push_back("early.frame"); }
+};
+class Late : public Component {
+protected:
+    void OnStart() override { Early::order->push_back("late"); }
+    void OnFrame() override { Early::order->push_back("late.frame"); }
+};
+std::vector<std::string>* Early::order = nullptr;
+
+TEST_F(Lifecycle, ExecutionOrderPutsLowerOrdersFirst) {
+    Registry::Instance().Component<Early>("Early").Order(-100);
+    Registry::Instance().Component<Late>("Late");
+    std::vector<std::string> order;
+    Early::order = &order;
+    world().CreateObject("l")->AddComponent<Late>();
+    world().CreateObject("e")->AddComponent<Early>();
+    StepFrames(1);
+    EXPECT_EQ(order, (std::vector<std::string>{"early", "late", "early.frame", "late.frame"}));
+}
+
+TEST_F(Lifecycle, PauseAndResumeReachComponentsAndResumeNeedsAPause) {
+    class Pauser : public Component {
+    public:
+        std::vector<bool> seen;
+
+    protected:
+        void OnAppPause(bool paused) override { seen.push_back(paused); }
+    };
+    auto* p = world().CreateObject("p")->AddComponent<Pauser>();
+    world().SetAppPaused(false);
+    EXPECT_TRUE(p->seen.empty());
+    world().SetAppPaused(true);
+    int before = Time::FrameCount();
+    StepFrames(3); // no frames run in the background
+    EXPECT_EQ(Time::FrameCount(), before);
+    clock().Advance(100.0);
+    world().SetAppPaused(false);
+    StepFrames(1);
+    EXPECT_EQ(p->seen, (std::vector<bool>{true, false}));
+    EXPECT_LT(Time::UnscaledDeltaTime(), 0.1f);
+}
+
+TEST_F(Lifecycle, FindsObjectsByNamePathTagAndType) {
+    Probe* root = MakeProbe("Root");
+    Probe* child = MakeProbe("Child", &root->GetTransform());
+    child->Owner().SetTag("Enemy");
+    EXPECT_EQ(world().Find("Child"), &child->Owner());
+    EXPECT_EQ(world().Find("Root/Child"), &child->Owner());
+    EXPECT_EQ(world().FindWithTag("Enemy"), &child->Owner());
+    EXPECT_EQ(world().FindObjectsOfType<Probe>().size(), 2u);
+    child->Owner().SetActive(false);
+    EXPECT_EQ(world().Find("Child"), nullptr);
+    EXPECT_EQ(world().FindObjectsOfType<Probe>(true).size(), 2u);
+    EXPECT_EQ(root->GetComponentInChildren<Probe>(true), root);
+}
+
+} // namespace

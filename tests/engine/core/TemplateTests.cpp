@@ -1,0 +1,170 @@
+#include "support/TestWorld.h"
+
+#include "engine/core/Bindings.h"
+#include "engine/core/Component.h"
+#include "engine/core/Layers.h"
+#include "engine/core/MissingComponent.h"
+#include "engine/core/Registry.h"
+#include "engine/core/Resources.h"
+
+#include <filesystem>
+#include <fstream>
+
+using namespace engine;
+
+namespace {
+
+struct Stats {
+    int health = 0;
+    std::string label;
+};
+
+class Holder : public Component {
+public:
+    int count = 1;
+    float speed = 0;
+    std::string text;
+    Vec3 offset;
+    Color tint;
+    std::vector<int> numbers;
+    Ref<SceneObject> target;
+    Ref<Holder> peer;
+    std::shared_ptr<const Stats> stats;
+    std::shared_ptr<const Template> prefab;
+    Bindings onFire;
+    bool createdWithPeer = false;
+    int fired = 0;
+    void Fire(int amount) { fired += amount; }
+
+protected:
+    void OnCreate() override { createdWithPeer = static_cast<bool>(peer) || !target; }
+};
+
+class Templates : public TestWorld {
+protected:
+    void SetUp() override {
+        TestWorld::SetUp();
+        Registry& r = Registry::Instance();
+        r.Record<Stats>("Stats").Field("health", &Stats::health).Field("label", &Stats::label);
+        r.Component<Holder>("Holder")
+            .Field("count", &Holder::count)
+            .Field("speed", &Holder::speed)
+            .Field("text", &Holder::text)
+            .Field("offset", &Holder::offset)
+            .Field("tint", &Holder::tint)
+            .Field("numbers", &Holder::numbers)
+            .Field("target", &Holder::target)
+            .Field("peer", &Holder::peer)
+            .Field("stats", &Holder::stats)
+            .Field("prefab", &Holder::prefab)
+            .Field("onFire", &Holder::onFire)
+            .Method("Fire", &Holder::Fire);
+        root = dataDir + "/assets";
+        Resources::SetRoot(root);
+        Write("Records/Tough", R"({"$record": "Stats", "health": 7, "label": "tough"})");
+        Write("Parts/Enemy", R"({
+            "name": "Enemy", "tag": "Enemy",
+            "components": [{"type": "Holder", "count": 2, "text": "enemy", "target": {"$ref": "Body"}}],
+            "children": [{"name": "Body", "position": [0, 1, 0]}]
+        })");
+        Write("Levels/Test", R"({
+            "name": "Level", "layer": 0,
+            "components": [{"type": "Holder", "text": "level", "peer": {"$ref": "Enemies/Boss#Holder"},
+                            "stats": {"$asset": "Records/Tough"}, "prefab": {"$asset": "Parts/Enemy"},
+                            "offset": [1, 2, 3], "tint": "#FF000080", "numbers": [3, 4],
+                            "onFire": [{"target": {"$ref": "Enemies/Boss"}, "component": "Holder", "method": "Fire", "argument": 5}]}],
+            "children": [
+              {"name": "Enemies", "children": [
+                {"$template": "Parts/Enemy", "name": "Boss", "position": [5, 0, 0],
+                 "overrides": {".": {"Holder": {"count": 9, "peer": {"$ref": "Enemies/Minion"}}},
+                               "Body": {"$object": {"active": false}}}},
+                {"$template": "Parts/Enemy", "name": "Minion", "position": [-5, 0, 0]}
+              ]},
+              {"name": "Mystery", "components": [{"type": "NoSuchType", "x": 1}]}
+            ]
+        })");
+    }
+    void Write(const std::string& path, const std::string& text) {
+        std::filesystem::path p = std::filesystem::path(root) / (path + ".json");
+        std::filesystem::create_directories(p.parent_path());
+        std::ofstream(p) << text;
+    }
+    std::string root;
+};
+
+TEST_F(Templates, ReferencesAssetsAndNestedOverridesBuildTheSameTreeTwice) {
+    auto tpl = Resources::Load<Template>("Levels/Test");
+    ASSERT_TRUE(tpl);
+    for (int copy = 0; copy < 2; ++copy) {
+        SceneObject* level = world().Instantiate(*tpl);
+        ASSERT_TRUE(level);
+        Holder* h = level->GetComponent<Holder>();
+        ASSERT_TRUE(h);
+        EXPECT_EQ(h->text, "level");
+        EXPECT_EQ(h->offset, Vec3(1, 2, 3));
+        EXPECT_NEAR(h->tint.a, 128.0f / 255.0f, 1e-6);
+        EXPECT_EQ(h->numbers, (std::vector<int>{3, 4}));
+        ASSERT_TRUE(h->stats);
+        EXPECT_EQ(h->stats->health, 7);
+        ASSERT_TRUE(h->prefab);
+
+        Transform* boss = level->transform.Find("Enemies/Boss");
+        Transform* minion = level->transform.Find("Enemies/Minion");
+        ASSERT_TRUE(boss && minion);
+        Holder* bossHolder = boss->Object().GetComponent<Holder>();
+        EXPECT_EQ(h->peer.Get(), bossHolder); // refs point into this copy, not the first
+        EXPECT_EQ(bossHolder->count, 9);
+        EXPECT_EQ(bossHolder->text, "enemy");
+        EXPECT_EQ(bossHolder->peer.Get(), minion->Object().GetComponent<Holder>());
+        EXPECT_EQ(bossHolder->target.Get(), &boss->Find("Body")->Object()); // nested ref, nested root
+        EXPECT_FALSE(boss->Find("Body")->Object().ActiveSelf());
+        EXPECT_EQ(boss->Object().CompareTag("Enemy"), true);
+        EXPECT_EQ(boss->Position(), Vec3(5, 0, 0));
+        EXPECT_TRUE(bossHolder->createdWithPeer); // refs are resolved before OnCreate
+        EXPECT_EQ(minion->Object().GetComponent<Holder>()->count, 2);
+
+        h->onFire.Invoke();
+        EXPECT_EQ(bossHolder->fired, 5);
+    }
+}
+
+TEST_F(Templates, AnUnknownTypeLeavesAnInertPlaceholderAndAWarning) {
+    auto tpl = Resources::Load<Template>("Levels/Test");
+    SceneObject* level = world().Instantiate(*tpl);
+    auto* mystery = level->transform.Find("Mystery");
+    ASSERT_TRUE(mystery);
+    auto* placeholder = mystery->Object().GetComponent<MissingComponent>();
+    ASSERT_TRUE(placeholder);
+    EXPECT_EQ(placeholder->typeName, "NoSuchType");
+    EXPECT_TRUE(log.Contains("NoSuchType", LogLevel::Warning));
+    EXPECT_TRUE(log.Contains("Levels/Test", LogLevel::Warning));
+}
+
+TEST_F(Templates, BadValuesAreLoggedWithTheirPlaceAndTheRestLoads) {
+    Write("Bad", R"({"name": "Bad", "components": [{"type": "Holder", "count": "many", "speed": 2.5}]})");
+    SceneObject* o = world().Instantiate(*Resources::Load<Template>("Bad"));
+    Holder* h = o->GetComponent<Holder>();
+    EXPECT_EQ(h->count, 1);
+    EXPECT_FLOAT_EQ(h->speed, 2.5f);
+    EXPECT_TRUE(log.Contains("assets/Bad.json: object 'Bad': field 'count'", LogLevel::Error));
+}
+
+TEST_F(Templates, MissingAndUnsafePathsLoadNothing) {
+    EXPECT_FALSE(Resources::Load<Template>("Nope/Nothing"));
+    EXPECT_FALSE(Resources::Load<Template>("../outside"));
+    EXPECT_TRUE(log.Contains("unsafe", LogLevel::Error));
+}
+
+TEST_F(Templates, InstantiateAtAPositionUnderAParent) {
+    SceneObject* parent = world().CreateObject("parent");
+    parent->transform.SetPosition({10, 0, 0});
+    SceneObject* e = world().Instantiate(*Resources::Load<Template>("Parts/Enemy"), Vec3(1, 2, 0),
+                                         Quat::Identity(), &parent->transform);
+    EXPECT_EQ(e->transform.Position(), Vec3(1, 2, 0));
+    EXPECT_EQ(e->transform.LocalPosition(), Vec3(-9, 2, 0));
+    SceneObject* copy = world().Instantiate(*e);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->GetComponent<Holder>()->target.Get(), &copy->transform.Find("Body")->Object());
+}
+
+} // namespace
