@@ -7,8 +7,14 @@
 namespace engine {
 
 void InstallEngineSystems(World& world) {
-    (void)world;
-    // Each engine area adds its system here, in frame order of no importance (the hooks set it).
+    // Input first: systems run their hooks in this order within each phase.
+    InstallInputSystem(world);
+    InstallPhysicsSystem(world);
+    InstallAnimationSystem(world);
+    InstallTweenSystem(world);
+    InstallRenderSystem(world);
+    InstallUiSystem(world);
+    InstallWebSystem(world);
 }
 
 void RegisterEngineTypes() {
@@ -17,6 +23,13 @@ void RegisterEngineTypes() {
     done = true;
     Registry& r = Registry::Instance();
     r.Component<MissingComponent>("MissingComponent").Field("typeName", &MissingComponent::typeName);
+    RegisterInputTypes(r);
+    RegisterPhysicsTypes(r);
+    RegisterAnimationTypes(r);
+    RegisterTweenTypes(r);
+    RegisterRenderTypes(r);
+    RegisterUiTypes(r);
+    RegisterWebTypes(r);
 }
 
 } // namespace engine

@@ -1,0 +1,3 @@
+list(APPEND ENGINE_SOURCES
+  ${CMAKE_SOURCE_DIR}/src/engine/render/RenderSetup.cpp
+)
