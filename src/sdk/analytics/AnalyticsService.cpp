@@ -1,6 +1,7 @@
 #include "sdk/analytics/AnalyticsService.h"
 
 #include "engine/core/MainThread.h"
+#include "engine/core/StaticState.h"
 #include "sdk/analytics/AnalyticsClient.h"
 #include "sdk/analytics/CrashReporter.h"
 #include "sdk/analytics/MessagingClient.h"
@@ -24,6 +25,10 @@ struct GenerationScope {
 
 AnalyticsService& AnalyticsService::Get() {
     static AnalyticsService service;
+    // Each test world starts from a fresh install of the service.
+    static const bool registered =
+        (engine::StaticState::AddReset("sdk.AnalyticsService", [] { service.Reset(); }), true);
+    (void)registered;
     return service;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
+#include "engine/core/StaticState.h"
 
 #include <map>
 #include <mutex>
@@ -32,6 +33,13 @@ struct Device {
 
 Device& TheDevice() {
     static Device device;
+    static const bool registered = (engine::StaticState::AddReset("sdk.PlatformBridge",
+                                                                  [] {
+                                                                      std::lock_guard lock(device.mutex);
+                                                                      device.Apply({});
+                                                                  }),
+                                    true);
+    (void)registered;
     return device;
 }
 

@@ -17,6 +17,17 @@
 #include <string>
 #include <vector>
 
+// Lets the service's task thread finish and runs what it handed to the main thread, until nothing
+// is left.
+inline void SettleAnalyticsService() {
+    auto& service = sdk::AnalyticsService::Get();
+    for (int round = 0; round < 1000; ++round) {
+        ASSERT_TRUE(service.WaitIdle()) << "the service's task thread did not become idle";
+        if (engine::MainThread::Drain() == 0 && service.WaitIdle(std::chrono::milliseconds(0))) return;
+    }
+    FAIL() << "the service kept producing work";
+}
+
 class AnalyticsServiceFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -40,14 +51,7 @@ protected:
 
     void SetScenario(const sdk::AnalyticsScenario& scenario) { Service().Configure(dataDir, scenario); }
 
-    // Lets the task thread finish and runs what it handed to the main thread, until nothing is left.
-    static void Settle() {
-        for (int round = 0; round < 1000; ++round) {
-            ASSERT_TRUE(Service().WaitIdle()) << "the service's task thread did not become idle";
-            if (engine::MainThread::Drain() == 0 && Service().WaitIdle(std::chrono::milliseconds(0))) return;
-        }
-        FAIL() << "the service kept producing work";
-    }
+    static void Settle() { SettleAnalyticsService(); }
 
     // Runs the dependency check with the scenario's answer.
     void CheckDependencies() {

@@ -17,6 +17,10 @@ struct Conversion {
     std::string asString;
 };
 
+void PrintTo(const Conversion& c, std::ostream* os) {
+    *os << "kind " << static_cast<int>(c.value.GetKind()) << " \"" << c.value.AsString() << "\"";
+}
+
 class ConfigValueConversion : public ::testing::TestWithParam<Conversion> {};
 
 TEST_P(ConfigValueConversion, ReadsInEveryType) {

@@ -1,0 +1,67 @@
+#include "foundation/common/TRXMainThreadDispatcher.h"
+
+#include "engine/core/Registry.h"
+#include "engine/core/StaticState.h"
+
+#include <memory>
+
+namespace RerozevavFoundation::Common {
+
+std::atomic<TRXMainThreadDispatcher*> TRXMainThreadDispatcher::s_instance{nullptr};
+
+void TRXMainThreadDispatcher::Register(engine::Registry& registry) {
+    registry.Component<TRXMainThreadDispatcher>("TRXMainThreadDispatcher");
+}
+
+TRXMainThreadDispatcher* TRXMainThreadDispatcher::Instance() {
+    return s_instance.load(std::memory_order_acquire);
+}
+
+void TRXMainThreadDispatcher::OnCreate() {
+    static const bool registered =
+        (engine::StaticState::AddReset("RerozevavFoundation.TRXMainThreadDispatcher",
+                                       [] { s_instance = nullptr; }),
+         true);
+    (void)registered;
+    TRXMainThreadDispatcher* expected = nullptr;
+    if (!s_instance.compare_exchange_strong(expected, this, std::memory_order_acq_rel)) SetEnabled(false);
+}
+
+void TRXMainThreadDispatcher::OnDestroy() {
+    // Only the published one clears the slot, so a later copy's destruction leaves it alone.
+    TRXMainThreadDispatcher* expected = this;
+    s_instance.compare_exchange_strong(expected, nullptr, std::memory_order_acq_rel);
+}
+
+void TRXMainThreadDispatcher::Enqueue(std::function<void()> action) {
+    if (!action) return;
+    Enqueue(ActionWrapper(std::move(action)));
+}
+
+void TRXMainThreadDispatcher::Enqueue(engine::Sequence sequence) {
+    // Sequences move but do not copy; the queued action shares the one it will start.
+    auto held = std::make_shared<engine::Sequence>(std::move(sequence));
+    std::lock_guard lock(_queueLock);
+    _executionQueue.push_back([this, held] { StartSequence(std::move(*held)); });
+}
+
+void TRXMainThreadDispatcher::OnFrame() {
+    for (;;) {
+        std::function<void()> action;
+        {
+            std::lock_guard lock(_queueLock);
+            if (_executionQueue.empty()) return;
+            action = std::move(_executionQueue.front());
+            _executionQueue.pop_front();
+        }
+        // Outside the lock: the action may enqueue again, and other threads never wait for it.
+        action();
+    }
+}
+
+engine::Sequence TRXMainThreadDispatcher::ActionWrapper(std::function<void()> action) {
+    action();
+    co_await engine::Wait::NextFrame();
+}
+
+} // namespace RerozevavFoundation::Common

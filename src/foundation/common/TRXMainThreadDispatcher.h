@@ -1,0 +1,45 @@
+#pragma once
+// Moves work from the ad and consent SDKs' callback threads onto the main thread. A component of the
+// foundation's root object: each frame it runs everything queued, oldest first; work queued while it
+// drains runs in the same drain. The first dispatcher is published; a later one disables itself.
+
+#include "engine/core/Component.h"
+#include "engine/core/Sequence.h"
+
+#include <atomic>
+#include <deque>
+#include <functional>
+#include <mutex>
+
+namespace engine {
+class Registry;
+}
+
+namespace RerozevavFoundation::Common {
+
+class TRXMainThreadDispatcher : public engine::Component {
+public:
+    static void Register(engine::Registry& registry);
+
+    // The published dispatcher, or null. Safe from any thread; the foundation's root, which holds it,
+    // lives for the whole run.
+    static TRXMainThreadDispatcher* Instance();
+
+    // Both callable from any thread. An action runs as the first step of a one-frame sequence.
+    void Enqueue(std::function<void()> action);
+    void Enqueue(engine::Sequence sequence);
+
+protected:
+    void OnCreate() override;
+    void OnFrame() override;
+    void OnDestroy() override;
+
+private:
+    static engine::Sequence ActionWrapper(std::function<void()> action);
+
+    static std::atomic<TRXMainThreadDispatcher*> s_instance;
+    std::mutex _queueLock;
+    std::deque<std::function<void()>> _executionQueue;
+};
+
+} // namespace RerozevavFoundation::Common
