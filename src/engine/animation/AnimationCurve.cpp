@@ -1,5 +1,7 @@
 #include "engine/animation/AnimationCurve.h"
 
+#include "engine/core/FieldCodec.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -91,6 +93,19 @@ nlohmann::json AnimationCurve::ToJson() const {
     for (const Key& k : _keys)
         keys.push_back({k.time, k.value, k.inTangent, k.outTangent});
     return {{"keys", std::move(keys)}};
+}
+
+bool FieldCodec<AnimationCurve, void>::Read(const nlohmann::json& value, AnimationCurve& out,
+                                            ReadContext& ctx) {
+    std::string error;
+    std::optional<AnimationCurve> curve = AnimationCurve::FromJson(value, error);
+    if (!curve) return ctx.Error(error), false;
+    out = std::move(*curve);
+    return true;
+}
+
+nlohmann::json FieldCodec<AnimationCurve, void>::Write(const AnimationCurve& curve) {
+    return curve.ToJson();
 }
 
 } // namespace engine

@@ -10,6 +10,9 @@
 
 namespace engine {
 
+struct ReadContext;
+template <typename T, typename Enable> struct FieldCodec;
+
 class AnimationCurve {
 public:
     struct Key {
@@ -55,6 +58,12 @@ public:
 
 private:
     std::vector<Key> _keys;
+};
+
+// Authored curve fields use the JSON form above.
+template <> struct FieldCodec<AnimationCurve, void> {
+    static bool Read(const nlohmann::json& value, AnimationCurve& out, ReadContext& ctx);
+    static nlohmann::json Write(const AnimationCurve& curve);
 };
 
 } // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/tween/Ease.h"
 
+#include "engine/core/FieldCodec.h"
+
 #include <array>
 #include <cctype>
 #include <cmath>
@@ -169,6 +171,18 @@ std::optional<Ease> ParseEase(std::string_view text) {
         if (Fold(Names[static_cast<size_t>(i)]) == folded) return static_cast<Ease>(i);
     }
     return std::nullopt;
+}
+
+bool FieldCodec<Ease, void>::Read(const nlohmann::json& value, Ease& out, ReadContext& ctx) {
+    if (!value.is_string()) return ctx.Error("expected an ease name such as \"OutQuad\""), false;
+    std::optional<Ease> ease = ParseEase(value.get<std::string>());
+    if (!ease) return ctx.Error("unknown ease '" + value.get<std::string>() + "'"), false;
+    out = *ease;
+    return true;
+}
+
+nlohmann::json FieldCodec<Ease, void>::Write(Ease ease) {
+    return std::string(EaseName(ease));
 }
 
 } // namespace engine

@@ -2,10 +2,15 @@
 // The standard easing curves. Each maps t in [0, 1] to progress, exactly 0 at t = 0 and exactly 1
 // at t = 1; back and elastic curves overshoot in between.
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <optional>
 #include <string_view>
 
 namespace engine {
+
+struct ReadContext;
+template <typename T, typename Enable> struct FieldCodec;
 
 enum class Ease {
     Linear,
@@ -52,5 +57,11 @@ std::string_view EaseName(Ease ease);
 // Reads an authored name: case, dashes, underscores and spaces are ignored, so "OutQuad",
 // "outQuad", "out-quad" and "OUT_QUAD" all name Ease::OutQuad. None for an unknown name.
 std::optional<Ease> ParseEase(std::string_view text);
+
+// Authored eases are names, read as ParseEase reads them.
+template <> struct FieldCodec<Ease, void> {
+    static bool Read(const nlohmann::json& value, Ease& out, ReadContext& ctx);
+    static nlohmann::json Write(Ease ease);
+};
 
 } // namespace engine

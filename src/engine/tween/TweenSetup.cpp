@@ -2,11 +2,19 @@
 
 #include "engine/core/Registry.h"
 #include "engine/core/World.h"
+#include "engine/tween/TweenSystem.h"
 
 namespace engine {
 
-void RegisterTweenTypes(Registry& registry) { (void)registry; }
+void RegisterTweenTypes(Registry& registry) {
+    // Eases are read by name through their own field codec (any case, dashes allowed).
+    registry.Enum<LoopType>({{"Restart", static_cast<int>(LoopType::Restart)},
+                             {"Yoyo", static_cast<int>(LoopType::Yoyo)},
+                             {"Incremental", static_cast<int>(LoopType::Incremental)}});
+}
 
-void InstallTweenSystem(World& world) { (void)world; }
+void InstallTweenSystem(World& world) {
+    world.AddSystem(std::make_unique<TweenSystem>(world));
+}
 
 } // namespace engine

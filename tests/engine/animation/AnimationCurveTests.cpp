@@ -1,5 +1,8 @@
 #include "engine/animation/AnimationCurve.h"
 
+#include "engine/core/FieldCodec.h"
+#include "engine/core/Log.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -110,4 +113,24 @@ TEST(AnimationCurveTest, BadJsonNamesTheField) {
         EXPECT_FALSE(curve) << text;
         EXPECT_NE(error.find(field), std::string::npos) << text << " gave: " << error;
     }
+}
+
+TEST(AnimationCurveTest, AuthoredFieldReadsCurvesAndNamesTheSourceOfBadOnes) {
+    LogCapture log;
+    ReadContext ctx;
+    ctx.source = "Characters/Spider";
+    ctx.objectPath = "Web";
+    ctx.field = "waveCurve";
+    AnimationCurve curve;
+    ASSERT_TRUE(
+        FieldCodec<AnimationCurve>::Read(nlohmann::json::parse(R"({"keys": [[0, 0], [1, 1]]})"), curve, ctx));
+    EXPECT_EQ(curve, AnimationCurve::EaseInOut(0, 0, 1, 1));
+    EXPECT_EQ(FieldCodec<AnimationCurve>::Write(curve), curve.ToJson());
+
+    EXPECT_FALSE(
+        FieldCodec<AnimationCurve>::Read(nlohmann::json::parse(R"({"keys": [[0, "x"]]})"), curve, ctx));
+    EXPECT_EQ(curve.Length(), 2);
+    EXPECT_TRUE(ctx.failed);
+    EXPECT_TRUE(log.Contains("Characters/Spider"));
+    EXPECT_TRUE(log.Contains("keys[0][1] (value)"));
 }

@@ -1,5 +1,8 @@
 #include "engine/tween/Ease.h"
 
+#include "engine/core/FieldCodec.h"
+#include "engine/core/Log.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -153,4 +156,23 @@ TEST(EaseTest, EveryNameParsesBackToItsCurve) {
         ASSERT_FALSE(EaseName(e).empty());
         EXPECT_EQ(ParseEase(EaseName(e)), e) << EaseName(e);
     }
+}
+
+TEST(EaseTest, AuthoredFieldReadsNamesAndReportsBadOnes) {
+    engine::LogCapture log;
+    ReadContext ctx;
+    ctx.source = "Screens/Home";
+    ctx.objectPath = "Panel";
+    ctx.field = "ease";
+    Ease ease = Ease::Linear;
+    EXPECT_TRUE(FieldCodec<Ease>::Read(Json("in-out-back"), ease, ctx));
+    EXPECT_EQ(ease, Ease::InOutBack);
+    EXPECT_EQ(FieldCodec<Ease>::Write(Ease::OutQuart), Json("OutQuart"));
+
+    EXPECT_FALSE(FieldCodec<Ease>::Read(Json("wobbly"), ease, ctx));
+    EXPECT_FALSE(FieldCodec<Ease>::Read(Json(3), ease, ctx));
+    EXPECT_EQ(ease, Ease::InOutBack);
+    EXPECT_TRUE(ctx.failed);
+    EXPECT_TRUE(log.Contains("Screens/Home", LogLevel::Error));
+    EXPECT_TRUE(log.Contains("unknown ease 'wobbly'"));
 }
