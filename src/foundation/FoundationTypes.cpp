@@ -1,7 +1,9 @@
 #include "core/GameTypes.h"
 
 #include "engine/core/Registry.h"
+#include "foundation/common/TRXMainThreadDispatcher.h"
 
 void RegisterFoundationTypes() {
-    [[maybe_unused]] engine::Registry& r = engine::Registry::Instance();
+    engine::Registry& r = engine::Registry::Instance();
+    RerozevavFoundation::Common::TRXMainThreadDispatcher::Register(r);
 }
