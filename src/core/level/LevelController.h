@@ -1,0 +1,12 @@
+#pragma once
+// The gameplay scene's level loader.
+
+#include "core/level/BaseLevelController.h"
+
+class LevelController : public GameResources::Scripts::Controllers::BaseLevelController {
+public:
+    // Forwards to the live level's Revive.
+    void Revive();
+
+    static void Register(engine::Registry& r);
+};

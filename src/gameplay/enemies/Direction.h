@@ -1,0 +1,10 @@
+#pragma once
+// Facing, also the sign of the x axis. A body facing Right has the yaw 90 degrees, one facing
+// Left 270 degrees.
+
+#include <cstdint>
+
+enum class Direction : std::int32_t {
+    Right = 1,
+    Left = -1,
+};
