@@ -1,0 +1,15 @@
+#include "engine/animation/AnimationEvent.h"
+
+#include "engine/core/Registry.h"
+
+namespace engine {
+
+void AnimationEvent::Register(Registry& r) {
+    r.Record<AnimationEvent>("AnimationEvent")
+        .Field("time", &AnimationEvent::time)
+        .Field("method", &AnimationEvent::method)
+        .Field("argument", &AnimationEvent::argument)
+        .Field("component", &AnimationEvent::component);
+}
+
+} // namespace engine
