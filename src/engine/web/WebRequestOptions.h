@@ -1,0 +1,22 @@
+#pragma once
+// What to send: method, address, header fields, body and time-out.
+
+#include "engine/web/WebHeaders.h"
+
+#include <string>
+
+namespace engine {
+
+enum class WebMethod { Get, Post };
+
+struct WebRequestOptions {
+    static constexpr float kDefaultTimeoutSeconds = 30.0f;
+
+    WebMethod method = WebMethod::Get;
+    std::string url;                               // http or https only
+    WebHeaders headers;                            // sent in this order
+    std::string body;                              // POST only; sent as raw bytes
+    float timeoutSeconds = kDefaultTimeoutSeconds; // real seconds for the whole transfer; above 0
+};
+
+} // namespace engine
