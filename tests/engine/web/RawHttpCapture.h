@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -41,7 +42,20 @@ public:
         return _head;
     }
 
+    std::string Body() const {
+        std::lock_guard lock(_mutex);
+        return _body;
+    }
+
 private:
+    static size_t ContentLength(const std::string& head) {
+        for (const char* name : {"\r\nContent-Length:", "\r\ncontent-length:"}) {
+            size_t at = head.find(name);
+            if (at != std::string::npos) return std::stoul(head.substr(at + std::strlen(name)));
+        }
+        return 0;
+    }
+
     void Serve() {
         int fd = accept(_listener, nullptr, nullptr);
         if (fd < 0) return;
@@ -53,9 +67,19 @@ private:
             if (n <= 0) break;
             data.append(buffer, static_cast<size_t>(n));
         }
+        std::string head = end == std::string::npos ? data : data.substr(0, end + 2);
+        // Read the whole body too: closing with unread bytes would reset the connection.
+        size_t length = ContentLength(head);
+        std::string body = end == std::string::npos ? std::string() : data.substr(end + 4);
+        while (body.size() < length) {
+            ssize_t n = recv(fd, buffer, sizeof buffer, 0);
+            if (n <= 0) break;
+            body.append(buffer, static_cast<size_t>(n));
+        }
         {
             std::lock_guard lock(_mutex);
-            _head = end == std::string::npos ? data : data.substr(0, end + 2);
+            _head = std::move(head);
+            _body = std::move(body);
         }
         const char reply[] = "HTTP/1.1 200 OK\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
         send(fd, reply, sizeof reply - 1, MSG_NOSIGNAL);
@@ -67,4 +91,5 @@ private:
     std::thread _thread;
     mutable std::mutex _mutex;
     std::string _head;
+    std::string _body;
 };
