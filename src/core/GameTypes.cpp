@@ -8,5 +8,6 @@ void RegisterGameTypes() {
     done = true;
     engine::RegisterEngineTypes();
     RegisterCoreTypes();
+    RegisterLevelTypes();
     RegisterFoundationTypes();
 }

@@ -6,4 +6,7 @@ void RegisterGameTypes();
 
 // Each part of the game lists its own types in one function.
 void RegisterCoreTypes();
+// Level loading, camera and time scale, shared actor components and skins; right after the core
+// types, before anything that derives from its components.
+void RegisterLevelTypes();
 void RegisterFoundationTypes();

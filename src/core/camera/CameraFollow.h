@@ -84,4 +84,6 @@ private:
     engine::Ref<engine::Camera> _camera;
     engine::SequenceHandle _zoomSequence;
     engine::SequenceHandle _winZoomSequence;
+    // The view-angle change that runs alongside a win zoom.
+    engine::SequenceHandle _fieldOfViewSequence;
 };

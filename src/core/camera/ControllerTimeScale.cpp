@@ -1,0 +1,75 @@
+#include "core/camera/ControllerTimeScale.h"
+
+#include "engine/core/Registry.h"
+#include "engine/core/Time.h"
+#include "engine/math/Math.h"
+
+namespace {
+// Seconds of the ramp back to normal speed after a timed change.
+constexpr float kRampSeconds = 0.2f;
+} // namespace
+
+void ControllerTimeScale::SetTimeScale(float scale) {
+    engine::Time::SetTimeScale(scale);
+}
+
+void ControllerTimeScale::SetTimeScale(float scale, float duration) {
+    StopSequence(_timedChange);
+    _timedChange = StartSequence(TimedChange(scale, duration));
+}
+
+void ControllerTimeScale::PauseGame() {
+    isPause = true;
+    lastTimeScale = engine::Time::TimeScale();
+    engine::Time::SetTimeScale(0.0f);
+}
+
+void ControllerTimeScale::ResumeGame() {
+    isPause = false;
+    engine::Time::SetTimeScale(lastTimeScale);
+}
+
+void ControllerTimeScale::SetLastTimeScale(float timeScale) {
+    lastTimeScale = timeScale;
+}
+
+void ControllerTimeScale::OnCreate() {
+    Instance = this;
+}
+
+void ControllerTimeScale::OnAppPause(bool paused) {
+    if (paused)
+        PauseGame();
+    else
+        ResumeGame();
+}
+
+engine::Sequence ControllerTimeScale::TimedChange(float scale, float duration) {
+    engine::Time::SetTimeScale(scale);
+    // Both phases count unscaled frame time, and frames while paused do not count at all.
+    float waited = 0.0f;
+    while (waited < duration) {
+        co_await engine::Wait::NextFrame();
+        if (!isPause) waited += engine::Time::UnscaledDeltaTime();
+    }
+    const float start = engine::Time::TimeScale();
+    float elapsed = 0.0f;
+    while (elapsed < kRampSeconds) {
+        co_await engine::Wait::NextFrame();
+        if (isPause) continue;
+        elapsed += engine::Time::UnscaledDeltaTime();
+        engine::Time::SetTimeScale(start + (defaultTimeScale - start) *
+                                               engine::Mathf::Clamp01(elapsed / kRampSeconds));
+    }
+    engine::Time::SetTimeScale(defaultTimeScale);
+    _timedChange = {};
+}
+
+void ControllerTimeScale::Register(engine::Registry& r) {
+    r.Component<ControllerTimeScale>("ControllerTimeScale")
+        .Field("defaultTimeScale", &ControllerTimeScale::defaultTimeScale)
+        .Field("lastTimeScale", &ControllerTimeScale::lastTimeScale)
+        .Method("PauseGame", &ControllerTimeScale::PauseGame)
+        .Method("ResumeGame", &ControllerTimeScale::ResumeGame)
+        .Method("SetLastTimeScale", &ControllerTimeScale::SetLastTimeScale);
+}

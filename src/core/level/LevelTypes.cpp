@@ -1,0 +1,40 @@
+#include "core/GameTypes.h"
+
+#include "core/actors/BaseAnimController.h"
+#include "core/actors/EffectPools.h"
+#include "core/actors/GraySkin.h"
+#include "core/actors/HealthController.h"
+#include "core/actors/ObjectProvider.h"
+#include "core/actors/Rotation.h"
+#include "core/camera/Background.h"
+#include "core/camera/CameraFollow.h"
+#include "core/camera/ControllerTimeScale.h"
+#include "core/level/GamePlayData.h"
+#include "core/skins/CharacterAsset.h"
+#include "core/skins/SkinController.h"
+#include "engine/core/Registry.h"
+#include "engine/core/StaticState.h"
+
+// Level loading, camera and time scale, the shared actor components and the skins. Bases come
+// before the types that derive from them, so the derived types inherit their fields.
+void RegisterLevelTypes() {
+    engine::Registry& r = engine::Registry::Instance();
+    engine::StaticState::AddReset("GamePlayData", [] { GamePlayData::Reset(); });
+
+    HealthController::Register(r);
+    BaseAnimController::Register(r);
+    GraySkin::Register(r);
+    Rotation::Register(r);
+    ObjectProvider::Register(r);
+    RegisterEffectPools(r);
+
+    ControllerTimeScale::Register(r);
+    engine::StaticState::AddReset("ControllerTimeScale", [] { ControllerTimeScale::Instance.Reset(); });
+    CameraFollow::Register(r);
+    engine::StaticState::AddReset("CameraFollow", [] { CameraFollow::Instance.Reset(); });
+    Background::Register(r);
+
+    CharacterAsset::Register(r);
+    SkinController::Register(r);
+    engine::StaticState::AddReset("SkinController", [] { SkinController::Instance.Reset(); });
+}
