@@ -25,6 +25,7 @@ list(APPEND GAME_SOURCES
 list(APPEND GAME_TEST_SOURCES
   ${CMAKE_SOURCE_DIR}/tests/core/common/SharedTablesTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/core/common/SoundAndHapticsTests.cpp
+  ${CMAKE_SOURCE_DIR}/tests/core/data/CharacterDataTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/core/data/CharacterDatasTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/core/data/SavedDataTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/core/events/EventDispatcherTests.cpp

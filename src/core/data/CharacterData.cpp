@@ -1,6 +1,13 @@
 #include "core/data/CharacterData.h"
 
+#include "core/data/SystemData.h"
+#include "core/skins/CharacterAsset.h"
 #include "engine/core/Registry.h"
+
+bool CharacterData::IsUnlocked() const {
+    if (unlocked) return true;
+    return asset && countAdsWatched >= asset->totalAdsToUnlock && SystemData::Level() > asset->levelToUnlock;
+}
 
 void CharacterData::Register(engine::Registry& r) {
     r.Record<CharacterData>("CharacterData")

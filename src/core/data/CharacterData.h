@@ -17,6 +17,10 @@ public:
     int countAdsWatched = 0; // rewarded advertisements watched towards this skin
     std::shared_ptr<const CharacterAsset> asset;
 
+    // Unlocked for good, or enough ads watched once the saved level is past the asset's unlock
+    // level. Without an asset only the flag counts.
+    bool IsUnlocked() const;
+
     static void Register(engine::Registry& r);
 };
 
