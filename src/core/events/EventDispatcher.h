@@ -13,6 +13,8 @@
 #include <cstddef>
 #include <map>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 namespace engine {
 class Registry;
@@ -33,8 +35,22 @@ public:
     // Calls the list stored under `id` when the post begins, in registration order, before it
     // returns. A failure in a listener ends the post and reaches the poster.
     void PostEvent(EventID id, const std::any& payload = {});
-    // Texts travel as std::string, so listeners need not care how the poster spelled them.
-    void PostEvent(EventID id, const char* text) { PostEvent(id, std::any(std::string(text ? text : ""))); }
+    template <typename P>
+    requires(!std::is_same_v<std::decay_t<P>, std::any>) void PostEvent(EventID id, P&& payload) {
+        PostEvent(id, ToPayload(std::forward<P>(payload)));
+    }
+    // Texts travel as std::string, so listeners need not care how the poster spelled them; every
+    // other value travels as its own type (a literal 0 stays an int).
+    template <typename P> static std::any ToPayload(P&& payload) {
+        using D = std::decay_t<P>;
+        if constexpr (std::is_array_v<std::remove_reference_t<P>>) {
+            return std::any(std::string(payload));
+        } else if constexpr (std::is_same_v<D, const char*> || std::is_same_v<D, char*>) {
+            const char* text = payload;
+            return std::any(std::string(text ? text : ""));
+        } else
+            return std::any(std::forward<P>(payload));
+    }
     // Removes the last equal entry; the key stays even when its list becomes empty.
     template <typename T> void RemoveListener(EventID id, T* object, void (T::*method)(const std::any&)) {
         auto it = _listeners.find(id);

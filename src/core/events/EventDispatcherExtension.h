@@ -13,6 +13,7 @@
 
 #include <any>
 #include <type_traits>
+#include <utility>
 
 class EventDispatcherExtension {
 public:
@@ -37,9 +38,11 @@ public:
         (void)component;
         EventDispatcher::Instance()->PostEvent(id, payload);
     }
-    static void PostEvent(const engine::Component* component, EventID id, const char* text) {
+    template <typename P>
+    requires(!std::is_same_v<std::decay_t<P>, std::any>) static void PostEvent(
+        const engine::Component* component, EventID id, P&& payload) {
         (void)component;
-        EventDispatcher::Instance()->PostEvent(id, text);
+        EventDispatcher::Instance()->PostEvent(id, std::forward<P>(payload));
     }
 
     template <typename C, typename T>

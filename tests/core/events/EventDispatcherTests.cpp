@@ -117,10 +117,15 @@ TEST_F(EventBus, TypedPayloadsArriveAsPosted) {
     EventDispatcherExtension::PostEvent(Poster(), EventID::PlayGame);
     EventDispatcherExtension::PostEvent(Poster(), EventID::PlayGame, true);
     EventDispatcherExtension::PostEvent(Poster(), EventID::PlayGame, 7);
-    ASSERT_EQ(seen.size(), 3u);
+    EventDispatcherExtension::PostEvent(Poster(), EventID::PlayGame, 0); // not a null text
+    const char* text = "Gun";
+    EventDispatcherExtension::PostEvent(Poster(), EventID::PlayGame, text);
+    ASSERT_EQ(seen.size(), 5u);
     EXPECT_FALSE(seen[0].has_value());
     EXPECT_EQ(std::any_cast<bool>(seen[1]), true);
     EXPECT_EQ(std::any_cast<int>(seen[2]), 7);
+    EXPECT_EQ(std::any_cast<int>(seen[3]), 0);
+    EXPECT_EQ(std::any_cast<std::string>(seen[4]), "Gun");
 }
 
 TEST_F(EventBus, AListenerThatRemovesItselfIsCalledOnceForThatPost) {
