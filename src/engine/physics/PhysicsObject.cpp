@@ -1,0 +1,41 @@
+#include "engine/physics/PhysicsObject.h"
+
+#include "engine/core/SceneObject.h"
+
+namespace engine {
+
+Collider* PhysicsObject::ColliderAt(int child) const {
+    if (colliders.size() == 1) return colliders.front();
+    if (child < 0 || child >= static_cast<int>(colliders.size())) return nullptr;
+    return colliders[static_cast<size_t>(child)];
+}
+
+int PhysicsObject::ChildIndex(const btCollisionObjectWrapper* w) {
+    if (!w->m_parent) return 0;
+    while (w->m_parent->m_parent)
+        w = w->m_parent;
+    return w->m_index;
+}
+
+void PhysicsObject::BuildCompound(std::vector<BuiltShape> built, const std::vector<btTransform>& poses) {
+    auto fresh = std::make_unique<btCompoundShape>(true, static_cast<int>(built.size()));
+    for (size_t i = 0; i < built.size(); ++i)
+        fresh->addChildShape(poses[i], built[i].shape.get());
+    object->setCollisionShape(fresh.get());
+    // The old compound goes before the old child shapes it points at.
+    compound = std::move(fresh);
+    shapes = std::move(built);
+    UpdateLayerBits();
+}
+
+void PhysicsObject::UpdateLayerBits() {
+    layerBits = 0;
+    trigger = !colliders.empty();
+    for (Collider* c : colliders) {
+        int layer = c->Owner().Layer();
+        if (layer >= 0 && layer < 32) layerBits |= 1u << layer;
+        trigger = trigger && c->IsTrigger();
+    }
+}
+
+} // namespace engine
