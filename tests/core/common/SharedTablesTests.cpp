@@ -30,29 +30,31 @@ TEST(SharedTables, TheGroundSwingIsTheThirdAttack) {
     EXPECT_EQ(Animation::Player::GroundSwing, Animation::Player::Attack3);
 }
 
-class LayerMasks : public TestWorld {
-protected:
-    void TearDown() override {
-        engine::Layers::Reset();
-        TestWorld::TearDown();
-    }
-};
+class LayerMasks : public TestWorld {};
 
-TEST_F(LayerMasks, EachMaskHasTheBitOfItsNamedLayer) {
-    engine::Layers::SetName(8, "Piece");
-    engine::Layers::SetName(9, "Enemy");
-    engine::Layers::SetName(31, "Player");
+TEST_F(LayerMasks, EachMaskHasTheBitOfItsLayerInTheProjectSettings) {
+    struct Case {
+        const char* name;
+        int mask;
+    };
+    for (Case c : {Case{"Piece", LayerGame::Piece()}, Case{"Enemy", LayerGame::Enemy()},
+                   Case{"Player", LayerGame::Player()}, Case{"Default", LayerGame::Default()}}) {
+        int layer = engine::Layers::NameToLayer(c.name);
+        ASSERT_GE(layer, 0) << "the physics settings name the layer " << c.name;
+        EXPECT_EQ(static_cast<uint32_t>(c.mask), 1u << layer) << c.name;
+    }
     EXPECT_EQ(LayerGame::Default(), 1);
-    EXPECT_EQ(LayerGame::Piece(), 1 << 8);
-    EXPECT_EQ(LayerGame::Enemy(), 1 << 9);
-    EXPECT_EQ(static_cast<uint32_t>(LayerGame::Player()), 1u << 31);
     int notEnemies = ~(LayerGame::Enemy() | LayerGame::Player());
     EXPECT_EQ(notEnemies & LayerGame::Enemy(), 0);
+    EXPECT_EQ(notEnemies & LayerGame::Player(), 0);
     EXPECT_NE(notEnemies & LayerGame::Piece(), 0);
 }
 
-TEST_F(LayerMasks, ALayerWithoutANumberGivesAnEmptyMask) {
-    EXPECT_EQ(LayerGame::Piece(), 0);
+TEST_F(LayerMasks, MasksFollowTheLayerNamesInUse) {
+    engine::Layers::Reset();
+    EXPECT_EQ(LayerGame::Piece(), 0) << "no number, no bit";
+    engine::Layers::SetName(31, "Piece");
+    EXPECT_EQ(static_cast<uint32_t>(LayerGame::Piece()), 1u << 31);
 }
 
 } // namespace
