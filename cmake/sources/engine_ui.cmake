@@ -1,3 +1,35 @@
 list(APPEND ENGINE_SOURCES
+  ${CMAKE_SOURCE_DIR}/src/engine/ui/Button.cpp
+  ${CMAKE_SOURCE_DIR}/src/engine/ui/Canvas.cpp
+  ${CMAKE_SOURCE_DIR}/src/engine/ui/CanvasGroup.cpp
+  ${CMAKE_SOURCE_DIR}/src/engine/ui/CanvasScaler.cpp
+  ${CMAKE_SOURCE_DIR}/src/engine/ui/ContentSizeFitter.cpp
+  ${CMAKE_SOURCE_DIR}/src/engine/ui/EventSystem.cpp
+  ${CMAKE_SOURCE_DIR}/src/engine/ui/Graphic.cpp
+  ${CMAKE_SOURCE_DIR}/src/engine/ui/GridLayoutGroup.cpp
+  ${CMAKE_SOURCE_DIR}/src/engine/ui/Image.cpp
+  ${CMAKE_SOURCE_DIR}/src/engine/ui/LayoutElement.cpp
+  ${CMAKE_SOURCE_DIR}/src/engine/ui/LayoutGroup.cpp
+  ${CMAKE_SOURCE_DIR}/src/engine/ui/LayoutRebuilder.cpp
+  ${CMAKE_SOURCE_DIR}/src/engine/ui/LayoutUtility.cpp
+  ${CMAKE_SOURCE_DIR}/src/engine/ui/LinearLayoutGroup.cpp
+  ${CMAKE_SOURCE_DIR}/src/engine/ui/RectTransform.cpp
+  ${CMAKE_SOURCE_DIR}/src/engine/ui/RichText.cpp
+  ${CMAKE_SOURCE_DIR}/src/engine/ui/Selectable.cpp
+  ${CMAKE_SOURCE_DIR}/src/engine/ui/Slider.cpp
+  ${CMAKE_SOURCE_DIR}/src/engine/ui/Text.cpp
+  ${CMAKE_SOURCE_DIR}/src/engine/ui/TextMetrics.cpp
+  ${CMAKE_SOURCE_DIR}/src/engine/ui/TexturePixels.cpp
   ${CMAKE_SOURCE_DIR}/src/engine/ui/UiSetup.cpp
+  ${CMAKE_SOURCE_DIR}/src/engine/ui/UiSystem.cpp
+  ${CMAKE_SOURCE_DIR}/src/engine/ui/VideoPlayer.cpp
+)
+list(APPEND ENGINE_TEST_SOURCES
+  ${CMAKE_SOURCE_DIR}/tests/engine/ui/EventSystemTests.cpp
+  ${CMAKE_SOURCE_DIR}/tests/engine/ui/GraphicTests.cpp
+  ${CMAKE_SOURCE_DIR}/tests/engine/ui/LayoutGroupTests.cpp
+  ${CMAKE_SOURCE_DIR}/tests/engine/ui/RectTransformTests.cpp
+  ${CMAKE_SOURCE_DIR}/tests/engine/ui/SliderTests.cpp
+  ${CMAKE_SOURCE_DIR}/tests/engine/ui/UiTemplateTests.cpp
+  ${CMAKE_SOURCE_DIR}/tests/engine/ui/VideoPlayerTests.cpp
 )

@@ -1,0 +1,29 @@
+#include "engine/ui/ContentSizeFitter.h"
+
+#include "engine/core/Registry.h"
+#include "engine/ui/LayoutUtility.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+void ContentSizeFitter::Register(Registry& r) {
+    r.Enum<FitMode>({{"Unconstrained", 0}, {"MinSize", 1}, {"PreferredSize", 2}});
+    r.Component<ContentSizeFitter>("ContentSizeFitter")
+        .Field("horizontalFit", &ContentSizeFitter::horizontalFit)
+        .Field("verticalFit", &ContentSizeFitter::verticalFit);
+}
+
+void ContentSizeFitter::OnCreate() {
+    RectTransform::Ensure(Owner());
+}
+
+void ContentSizeFitter::SetLayout(int axis) {
+    FitMode fit = axis == 0 ? horizontalFit : verticalFit;
+    if (fit == FitMode::Unconstrained) return;
+    RectTransform& rt = RectTransform::Ensure(Owner());
+    float size =
+        fit == FitMode::MinSize ? LayoutUtility::MinSize(rt, axis) : LayoutUtility::PreferredSize(rt, axis);
+    rt.SetSizeWithCurrentAnchors(axis, size);
+}
+
+} // namespace engine

@@ -1,0 +1,17 @@
+#pragma once
+// Children in a row, left to right.
+
+#include "engine/core/Registry.h"
+#include "engine/ui/LinearLayoutGroup.h"
+
+namespace engine {
+
+class HorizontalLayoutGroup final : public LinearLayoutGroup {
+public:
+    HorizontalLayoutGroup() : LinearLayoutGroup(false) {}
+    static void Register(Registry& r) {
+        r.Component<HorizontalLayoutGroup>("HorizontalLayoutGroup").Base<LinearLayoutGroup>();
+    }
+};
+
+} // namespace engine

@@ -1,0 +1,17 @@
+#pragma once
+// Children in a column, top to bottom.
+
+#include "engine/core/Registry.h"
+#include "engine/ui/LinearLayoutGroup.h"
+
+namespace engine {
+
+class VerticalLayoutGroup final : public LinearLayoutGroup {
+public:
+    VerticalLayoutGroup() : LinearLayoutGroup(true) {}
+    static void Register(Registry& r) {
+        r.Component<VerticalLayoutGroup>("VerticalLayoutGroup").Base<LinearLayoutGroup>();
+    }
+};
+
+} // namespace engine
