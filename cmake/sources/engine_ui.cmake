@@ -22,6 +22,7 @@ list(APPEND ENGINE_SOURCES
   ${CMAKE_SOURCE_DIR}/src/engine/ui/TexturePixels.cpp
   ${CMAKE_SOURCE_DIR}/src/engine/ui/UiSetup.cpp
   ${CMAKE_SOURCE_DIR}/src/engine/ui/UiSystem.cpp
+  ${CMAKE_SOURCE_DIR}/src/engine/ui/UiTweens.cpp
   ${CMAKE_SOURCE_DIR}/src/engine/ui/VideoPlayer.cpp
 )
 list(APPEND ENGINE_TEST_SOURCES
@@ -31,5 +32,6 @@ list(APPEND ENGINE_TEST_SOURCES
   ${CMAKE_SOURCE_DIR}/tests/engine/ui/RectTransformTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/engine/ui/SliderTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/engine/ui/UiTemplateTests.cpp
+  ${CMAKE_SOURCE_DIR}/tests/engine/ui/UiTweenTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/engine/ui/VideoPlayerTests.cpp
 )
