@@ -20,13 +20,6 @@ namespace engine {
 
 namespace {
 
-// Bullet damping keeps (1 - d)^dt of the velocity per step; drag keeps 1 / (1 + drag x dt).
-float DampingFor(float drag) {
-    if (drag <= 0.0f) return 0.0f;
-    const float dt = Time::kFixedStep;
-    return Mathf::Clamp(1.0f - std::pow(1.0f + drag * dt, -1.0f / dt), 0.0f, 1.0f);
-}
-
 Vec3 AbsScale(const Transform& t) {
     Vec3 s = t.LossyScale();
     return {std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)};
@@ -50,14 +43,6 @@ int Depth(const Transform& t) {
     for (const Transform* p = t.Parent(); p; p = p->Parent())
         ++depth;
     return depth;
-}
-
-btVector3 Factor(RigidBodyConstraints c, RigidBodyConstraints x, RigidBodyConstraints y,
-                 RigidBodyConstraints z) {
-    auto free = [&](RigidBodyConstraints axis) {
-        return (c & axis) == RigidBodyConstraints::None ? 1.0f : 0.0f;
-    };
-    return {free(x), free(y), free(z)};
 }
 
 struct PairFilter final : btOverlapFilterCallback {
@@ -371,49 +356,10 @@ void PhysicsSystem::BuildBody(RigidBody& b, std::vector<Collider*> solid) {
 }
 
 void PhysicsSystem::ApplyBodySettings(RigidBody& b) {
-    btRigidBody& bt = *b._bt;
-    PhysicsObject& o = *b._object;
-    bool wasKinematic = bt.isKinematicObject();
-    RemoveFromWorld(o);
-    int flags = bt.getCollisionFlags() &
-                ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
-    if (b._isKinematic) {
-        bt.setMassProps(0.0f, btVector3(0, 0, 0));
-        bt.setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
-        bt.forceActivationState(DISABLE_DEACTIVATION);
-        // Starts from rest where it is, so the switch itself is no motion.
-        if (!wasKinematic) bt.setInterpolationWorldTransform(bt.getWorldTransform());
-    } else {
-        btVector3 inertia(0, 0, 0);
-        const float mass = std::max(b._mass, 1e-7f);
-        if (o.colliders.size() == 1 && o.shapes.size() == 1) {
-            o.shapes[0].shape->calculateLocalInertia(mass, inertia);
-            // The child may sit away from the body's origin.
-            btVector3 d = o.compound->getChildTransform(0).getOrigin();
-            inertia += btVector3(d.y() * d.y() + d.z() * d.z(), d.x() * d.x() + d.z() * d.z(),
-                                 d.x() * d.x() + d.y() * d.y()) *
-                       mass;
-        } else if (!o.colliders.empty()) {
-            o.compound->calculateLocalInertia(mass, inertia);
-        } else {
-            inertia = btVector3(0.4f, 0.4f, 0.4f) * mass;
-        }
-        bt.setMassProps(mass, inertia);
-        bt.setCollisionFlags(flags);
-        if (bt.getActivationState() == DISABLE_DEACTIVATION || bt.getActivationState() == ISLAND_SLEEPING)
-            bt.forceActivationState(ACTIVE_TAG);
-        bt.activate(true);
-    }
-    bt.updateInertiaTensor();
-    bt.setFlags(bt.getFlags() | BT_DISABLE_WORLD_GRAVITY);
-    bt.setGravity(b._useGravity && !b._isKinematic ? ToBullet(_gravity) : btVector3(0, 0, 0));
-    bt.setDamping(DampingFor(b._drag), DampingFor(b._angularDrag));
-    using C = RigidBodyConstraints;
-    bt.setLinearFactor(Factor(b._constraints, C::FreezePositionX, C::FreezePositionY, C::FreezePositionZ));
-    bt.setAngularFactor(Factor(b._constraints, C::FreezeRotationX, C::FreezeRotationY, C::FreezeRotationZ));
-    bt.setSleepingThresholds(0.1f, 0.1f);
-    AddToWorld(o);
-    b._settingsDirty = false;
+    // Bullet wants a body out of the world while its kind and mass change.
+    RemoveFromWorld(*b._object);
+    b.ApplySettings(_gravity);
+    AddToWorld(*b._object);
     std::vector<RigidBody::PendingForce> pending;
     pending.swap(b._pending);
     for (auto& f : pending)

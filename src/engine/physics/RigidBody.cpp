@@ -5,11 +5,32 @@
 #include "engine/core/World.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsObject.h"
 #include "engine/physics/PhysicsSystem.h"
 
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 
+#include <cmath>
+
 namespace engine {
+
+namespace {
+// Bullet damping keeps (1 - d)^dt of the velocity per step; drag keeps 1 / (1 + drag x dt).
+float DampingFor(float drag) {
+    if (drag <= 0.0f) return 0.0f;
+    const float dt = Time::kFixedStep;
+    return Mathf::Clamp(1.0f - std::pow(1.0f + drag * dt, -1.0f / dt), 0.0f, 1.0f);
+}
+
+btVector3 Factor(RigidBodyConstraints c, RigidBodyConstraints x, RigidBodyConstraints y,
+                 RigidBodyConstraints z) {
+    auto free = [&](RigidBodyConstraints axis) {
+        return (c & axis) == RigidBodyConstraints::None ? 1.0f : 0.0f;
+    };
+    return {free(x), free(y), free(z)};
+}
+
+} // namespace
 
 void RigidBody::Register(Registry& r) {
     r.Enum<ForceMode>({{"Force", 0}, {"Impulse", 1}, {"VelocityChange", 2}, {"Acceleration", 3}});
@@ -189,6 +210,49 @@ void RigidBody::ApplyNow(const PendingForce& f) {
     }
     }
     b.activate(true);
+}
+
+void RigidBody::ApplySettings(const Vec3& gravity) {
+    const PhysicsObject* o = _object;
+    bool wasKinematic = _bt->isKinematicObject();
+    int flags = _bt->getCollisionFlags() &
+                ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
+    if (_isKinematic) {
+        _bt->setMassProps(0.0f, btVector3(0, 0, 0));
+        _bt->setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
+        _bt->forceActivationState(DISABLE_DEACTIVATION);
+        // Starts from rest where it is, so the switch itself is no motion.
+        if (!wasKinematic) _bt->setInterpolationWorldTransform(_bt->getWorldTransform());
+    } else {
+        btVector3 inertia(0, 0, 0);
+        const float mass = std::max(_mass, 1e-7f);
+        if (o->colliders.size() == 1 && o->shapes.size() == 1) {
+            o->shapes[0].shape->calculateLocalInertia(mass, inertia);
+            // The child may sit away from the body's origin.
+            btVector3 d = o->compound->getChildTransform(0).getOrigin();
+            inertia += btVector3(d.y() * d.y() + d.z() * d.z(), d.x() * d.x() + d.z() * d.z(),
+                                 d.x() * d.x() + d.y() * d.y()) *
+                       mass;
+        } else if (!o->colliders.empty()) {
+            o->compound->calculateLocalInertia(mass, inertia);
+        } else {
+            inertia = btVector3(0.4f, 0.4f, 0.4f) * mass;
+        }
+        _bt->setMassProps(mass, inertia);
+        _bt->setCollisionFlags(flags);
+        if (_bt->getActivationState() == DISABLE_DEACTIVATION || _bt->getActivationState() == ISLAND_SLEEPING)
+            _bt->forceActivationState(ACTIVE_TAG);
+        _bt->activate(true);
+    }
+    _bt->updateInertiaTensor();
+    _bt->setFlags(_bt->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    _bt->setGravity(_useGravity && !_isKinematic ? ToBullet(gravity) : btVector3(0, 0, 0));
+    _bt->setDamping(DampingFor(_drag), DampingFor(_angularDrag));
+    using C = RigidBodyConstraints;
+    _bt->setLinearFactor(Factor(_constraints, C::FreezePositionX, C::FreezePositionY, C::FreezePositionZ));
+    _bt->setAngularFactor(Factor(_constraints, C::FreezeRotationX, C::FreezeRotationY, C::FreezeRotationZ));
+    _bt->setSleepingThresholds(0.1f, 0.1f);
+    _settingsDirty = false;
 }
 
 bool RigidBody::IsSleeping() const {

@@ -94,6 +94,8 @@ private:
     void Push(const PendingForce& f);
     void ApplyNow(const PendingForce& f);
     void SettingsChanged();
+    // Puts the settings into the Bullet body, which is out of the world meanwhile.
+    void ApplySettings(const Vec3& gravity);
 
     float _mass = 1.0f;
     float _drag = 0.0f;
