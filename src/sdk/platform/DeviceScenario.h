@@ -1,20 +1,34 @@
 #pragma once
-// The device the platform bridge pretends to be: its API level and how the user answers permission
-// requests.
+// The device the platform bridge pretends to be: its API level, how the user answers permission
+// requests, what the device-utility class reports, and which activities can be started. Set in code
+// by tests, or read from "device_scenario.json" in the data directory, for example
+// {"apiLevel": 33, "vpnActive": true, "answers": {"android.permission.POST_NOTIFICATIONS": "Denied"}}.
 
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 
 namespace sdk {
 
 enum class PermissionResult { Granted, Denied, DeniedDontAskAgain };
 
 struct DeviceScenario {
+    static constexpr const char* FileName = "device_scenario.json";
+
     int apiLevel = 34;                                          // "SDK_INT" of "android.os.Build$VERSION"
     std::set<std::string> grantedPermissions;                   // granted before the run starts
     std::map<std::string, PermissionResult> answers;            // the user's answer per permission when asked
     PermissionResult defaultAnswer = PermissionResult::Granted; // for permissions without an answer
+    bool deviceUtilityInstalled = true;     // the platform plugin that brings the device-utility class
+    bool vpnActive = false;                 // what the device-utility class's "isVpnActive" answers at start
+    bool hasActivity = true;                // the app's activity runs in the foreground
+    std::set<std::string> unhandledActions; // intent actions that no activity on the device handles
+
+    // Fills `out` from a JSON object; on bad data logs an error naming `source` and leaves `out` unchanged.
+    static bool FromJson(std::string_view text, std::string_view source, DeviceScenario& out);
+    static bool LoadFile(const std::filesystem::path& path, DeviceScenario& out);
 };
 
 } // namespace sdk

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/StaticState.h"
+#include "sdk/platform/DeviceUtility.h"
 
 #include <map>
 #include <mutex>
@@ -19,6 +20,9 @@ struct Device {
     std::set<std::string> granted;
     std::set<std::string> neverAskAgain;
     std::map<std::string, int> prompts;
+    bool vpnActive = false;
+    std::map<std::pair<std::string, std::string>, int> calls;
+    std::vector<Intent> started;
 
     Device() { Apply({}); }
     void Apply(const DeviceScenario& next) {
@@ -28,6 +32,15 @@ struct Device {
         granted = next.grantedPermissions;
         neverAskAgain.clear();
         prompts.clear();
+        vpnActive = next.vpnActive;
+        calls.clear();
+        started.clear();
+    }
+    bool HasClass(const std::string& className) const {
+        if (className == DeviceUtility::ClassName) return scenario.deviceUtilityInstalled;
+        for (const auto& [key, value] : staticInts)
+            if (key.first == className) return true;
+        return false;
     }
 };
 
@@ -65,6 +78,71 @@ std::optional<int> PlatformBridge::GetStaticInt(const std::string& className, co
 void PlatformBridge::SetStaticInt(const std::string& className, const std::string& fieldName, int value) {
     std::lock_guard lock(TheDevice().mutex);
     TheDevice().staticInts[{className, fieldName}] = value;
+}
+
+bool PlatformBridge::LoadDevice(const std::filesystem::path& dataDir) {
+    const std::filesystem::path path = dataDir / DeviceScenario::FileName;
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return false;
+    DeviceScenario device;
+    if (!DeviceScenario::LoadFile(path, device)) return false;
+    SetDevice(device);
+    return true;
+}
+
+std::optional<JavaClass> PlatformBridge::FindClass(const std::string& className) {
+    std::lock_guard lock(TheDevice().mutex);
+    if (TheDevice().HasClass(className)) return JavaClass(className);
+    engine::Log::Error("Platform bridge: class not found: ", className);
+    return std::nullopt;
+}
+
+std::optional<bool> PlatformBridge::CallStaticBool(const std::string& className,
+                                                   const std::string& methodName) {
+    std::lock_guard lock(TheDevice().mutex);
+    Device& device = TheDevice();
+    ++device.calls[{className, methodName}];
+    if (!device.HasClass(className)) {
+        engine::Log::Error("Platform bridge: class not found: ", className);
+        return std::nullopt;
+    }
+    if (className == DeviceUtility::ClassName && methodName == DeviceUtility::IsVpnActiveMethod)
+        return device.vpnActive;
+    engine::Log::Error("Platform bridge: no static method ", methodName, "()Z in class ", className);
+    return std::nullopt;
+}
+
+int PlatformBridge::CallCount(const std::string& className, const std::string& methodName) {
+    std::lock_guard lock(TheDevice().mutex);
+    const auto& calls = TheDevice().calls;
+    const auto it = calls.find({className, methodName});
+    return it == calls.end() ? 0 : it->second;
+}
+
+void PlatformBridge::SetVpnActive(bool active) {
+    std::lock_guard lock(TheDevice().mutex);
+    TheDevice().vpnActive = active;
+}
+
+bool PlatformBridge::StartActivity(const Intent& intent, std::string* error) {
+    std::lock_guard lock(TheDevice().mutex);
+    Device& device = TheDevice();
+    std::string failure;
+    if (!device.scenario.hasActivity)
+        failure = "no current activity to start from";
+    else if (device.scenario.unhandledActions.contains(intent.action))
+        failure = "No Activity found to handle Intent { act=" + intent.action + " dat=" + intent.data + " }";
+    if (failure.empty()) {
+        device.started.push_back(intent);
+        return true;
+    }
+    if (error) *error = failure;
+    return false;
+}
+
+std::vector<Intent> PlatformBridge::StartedActivities() {
+    std::lock_guard lock(TheDevice().mutex);
+    return TheDevice().started;
 }
 
 bool PlatformBridge::HasPermission(const std::string& permission) {

@@ -1,12 +1,17 @@
 #pragma once
-// Stand-in for the bridge to the platform's Java classes: static fields of named classes and runtime
-// permissions, driven by a DeviceScenario. Thread-safe; one device per process.
+// Stand-in for the bridge to the platform's Java classes: static fields and methods of named classes,
+// runtime permissions and starting activities, driven by a DeviceScenario. Thread-safe; one device
+// per process.
 
 #include "sdk/platform/DeviceScenario.h"
+#include "sdk/platform/Intent.h"
+#include "sdk/platform/JavaClass.h"
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace sdk {
 
@@ -19,11 +24,29 @@ public:
     static void SetDevice(const DeviceScenario& device);
     // Back to the default device.
     static void Reset();
+    // Uses DeviceScenario::FileName in `dataDir` when it is there; false when it is absent or bad
+    // (the device is then left as it was).
+    static bool LoadDevice(const std::filesystem::path& dataDir);
 
     // The static int field of a Java class; none, with an error, for a class or field the device lacks.
     static std::optional<int> GetStaticInt(const std::string& className, const std::string& fieldName);
     // Adds or changes a static int field of the device.
     static void SetStaticInt(const std::string& className, const std::string& fieldName, int value);
+
+    // The class, or none with an error when the device lacks it (its plugin is not installed).
+    static std::optional<JavaClass> FindClass(const std::string& className);
+    // A static boolean method called without arguments; none, with an error, for a class or method
+    // the device lacks. Every call is counted.
+    static std::optional<bool> CallStaticBool(const std::string& className, const std::string& methodName);
+    static int CallCount(const std::string& className, const std::string& methodName);
+    // What the device-utility class's "isVpnActive" answers from now on.
+    static void SetVpnActive(bool active);
+
+    // Starts an activity from the app's current one. False, with the platform's message in `error`,
+    // when no activity is in the foreground or none on the device handles the intent's action.
+    static bool StartActivity(const Intent& intent, std::string* error = nullptr);
+    // Every intent started so far, oldest first.
+    static std::vector<Intent> StartedActivities();
 
     static bool HasPermission(const std::string& permission);
     // Asks the user unless the permission is granted already or was denied with "don't ask again"; the
