@@ -1,0 +1,20 @@
+#include "foundation/config/AdjustConfig.h"
+
+#include "engine/core/Registry.h"
+
+namespace RerozevavFoundation::Config {
+
+void AdjustPlatformConfig::Register(engine::Registry& registry) {
+    registry.Record<AdjustPlatformConfig>("AdjustPlatformConfig")
+        .Field("appToken", &AdjustPlatformConfig::appToken)
+        .Field("eventTokens", &AdjustPlatformConfig::eventTokens);
+}
+
+void AdjustConfig::Register(engine::Registry& registry) {
+    AdjustPlatformConfig::Register(registry);
+    registry.Record<AdjustConfig>("AdjustConfig")
+        .Field("android", &AdjustConfig::android)
+        .Field("ios", &AdjustConfig::ios);
+}
+
+} // namespace RerozevavFoundation::Config
