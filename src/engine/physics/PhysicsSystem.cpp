@@ -196,6 +196,15 @@ void PhysicsSystem::RemoveBody(RigidBody& b) {
         b._velocity = FromBullet(b._bt->getLinearVelocity());
         b._angularVelocity = FromBullet(b._bt->getAngularVelocity());
     }
+    // Its colliders fall back to a parent body or become static at the next update.
+    for (Collider* c : _colliders)
+        if (c->_body == &b) {
+            c->_body = nullptr;
+            if (c->_object == b._object) c->_object = nullptr;
+            c->_shapeDirty = true;
+        }
+    for (auto& [c, object] : _ownObjects)
+        if (object->body == &b) object->body = nullptr;
     auto it = _bodyObjects.find(&b);
     if (it != _bodyObjects.end()) {
         RemoveFromWorld(*it->second);
@@ -203,15 +212,6 @@ void PhysicsSystem::RemoveBody(RigidBody& b) {
     }
     b._bt = nullptr;
     b._object = nullptr;
-    // Its colliders fall back to a parent body or become static at the next update.
-    for (Collider* c : _colliders)
-        if (c->_body == &b) {
-            c->_body = nullptr;
-            if (c->_object && c->_object->kind == PhysicsObject::Kind::Body) c->_object = nullptr;
-            c->_shapeDirty = true;
-        }
-    for (auto& [c, object] : _ownObjects)
-        if (object->body == &b) object->body = nullptr;
     _structureDirty = true;
 }
 

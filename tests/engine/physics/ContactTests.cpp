@@ -228,3 +228,36 @@ TEST_F(PhysicsTest, ScaleAppliesToColliders) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PhysicsTest, ATriggerOnAMovingBodyFollowsItAndReportsToTheBodyToo) {
+    Spawn(StaticBox("Crate", {4, 0, 0}, {1, 1, 1}));
+    SceneObject* enemy = Spawn(R"({"name": "Enemy", "position": [0, 0, 0],
+        "components": [{"type": "RigidBody", "isKinematic": true}, {"type": "CapsuleCollider"}, {"type": "ContactRecorder"}],
+        "children": [{"name": "Area", "position": [1, 0, 0],
+                      "components": [{"type": "SphereCollider", "radius": 1, "isTrigger": true}, {"type": "ContactRecorder"}]}]})");
+    SceneObject* area = &enemy->transform.Find("Area")->Object();
+    StepPhysics(2);
+    EXPECT_TRUE(journal.empty()); // its own trigger does not sense the body it belongs to
+    EXPECT_EQ(area->GetComponent<Collider>()->AttachedRigidBody(), Get<RigidBody>(enemy));
+
+    Get<RigidBody>(enemy)->MovePosition({2, 0, 0});
+    StepPhysics(1);
+    EXPECT_EQ(SortedLines(), (std::vector<std::string>{"Area TriggerEnter Crate", "Crate TriggerEnter Area",
+                                                       "Enemy TriggerEnter Crate"}));
+}
+
+TEST_F(PhysicsTest, DestroyingABodyEndsItsContacts) {
+    SceneObject* ground = Spawn(kGround);
+    SceneObject* box = Spawn(kFallingBox);
+    ASSERT_TRUE(StepPhysicsUntil([&] { return Recorder(ground)->Count("ContactEnter") == 1; }, 150));
+    world().Destroy(box);
+    StepFrames(1, 0.001f);
+    EXPECT_EQ(Recorder(ground)->Count("ContactExit"), 1);
+    EXPECT_EQ(Recorder(ground)->events.back().other, "Box");
+    StepPhysics(3);
+    EXPECT_EQ(Recorder(ground)->events.size(), 2u);
+}
+
+} // namespace
