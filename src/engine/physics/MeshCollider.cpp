@@ -9,6 +9,8 @@
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
 #include <BulletCollision/CollisionShapes/btTriangleMesh.h>
 
+#include <cmath>
+
 namespace engine {
 
 namespace {
@@ -27,6 +29,32 @@ void Quad(std::vector<Vec3>& v, std::vector<int>& t) {
 void Plane(std::vector<Vec3>& v, std::vector<int>& t) {
     v = {{-5.0f, 0.0f, -5.0f}, {5.0f, 0.0f, -5.0f}, {5.0f, 0.0f, 5.0f}, {-5.0f, 0.0f, 5.0f}};
     t = {0, 2, 1, 0, 3, 2};
+}
+// Round primitives as point clouds of their surface: they are convex, so their hull is the shape.
+std::vector<Vec3> RoundPoints(const std::string& primitive) {
+    std::vector<Vec3> points;
+    const int around = 16;
+    auto ring = [&](float y, float radius) {
+        for (int i = 0; i < around; ++i) {
+            float a = 2.0f * Mathf::Pi * static_cast<float>(i) / around;
+            points.push_back({radius * std::cos(a), y, radius * std::sin(a)});
+        }
+    };
+    // Unit-diameter sphere caps around two centres (the same centre for a sphere).
+    auto caps = [&](float top, float bottom) {
+        for (int k = 0; k <= 4; ++k) {
+            float a = 0.5f * Mathf::Pi * static_cast<float>(k) / 4.0f;
+            ring(top + 0.5f * std::sin(a), 0.5f * std::cos(a));
+            ring(bottom - 0.5f * std::sin(a), 0.5f * std::cos(a));
+        }
+    };
+    if (primitive == "Sphere") caps(0.0f, 0.0f);
+    if (primitive == "Capsule") caps(0.5f, -0.5f); // two units tall, like the capsule primitive
+    if (primitive == "Cylinder") {
+        ring(1.0f, 0.5f);
+        ring(-1.0f, 0.5f);
+    }
+    return points;
 }
 } // namespace
 
@@ -68,7 +96,7 @@ void MeshCollider::GetMesh(std::vector<Vec3>& vertices, std::vector<int>& triang
         Plane(vertices, triangles);
     } else {
         Log::Error("MeshCollider on '", GetTransform().Path(), "': unknown primitive '", _primitive,
-                   "' (Cube, Quad or Plane)");
+                   "' (Cube, Sphere, Capsule, Cylinder, Plane or Quad)");
     }
     // Drop whole triangles that point outside the vertex list, so bad data cannot reach Bullet.
     std::vector<int> valid;
@@ -90,11 +118,21 @@ void MeshCollider::GetMesh(std::vector<Vec3>& vertices, std::vector<int>& triang
 }
 
 BuiltShape MeshCollider::MakeShape(const Vec3& scale) const {
+    BuiltShape built;
+    built.offset = Vec3::Scale(Center(), scale);
+    std::vector<Vec3> round = RoundPoints(_primitive);
+    if (!round.empty()) {
+        auto hull = std::make_unique<btConvexHullShape>();
+        for (const Vec3& p : round)
+            hull->addPoint(ToBullet(Vec3::Scale(p, scale)), false);
+        hull->recalcLocalAabb();
+        hull->setMargin(0.005f);
+        built.shape = std::move(hull);
+        return built;
+    }
     std::vector<Vec3> vertices;
     std::vector<int> triangles;
     GetMesh(vertices, triangles);
-    BuiltShape built;
-    built.offset = Vec3::Scale(Center(), scale);
     if (triangles.empty()) {
         // Nothing to collide with, but the collider still needs a shape: a tiny sphere.
         built.shape = std::make_unique<btSphereShape>(1e-3f);

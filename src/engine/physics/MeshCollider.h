@@ -1,7 +1,8 @@
 #pragma once
-// A triangle mesh: a primitive ("Cube", "Quad", "Plane") or an authored list of vertices and
-// triangle indices. Static mesh colliders keep every triangle; a convex one, or one that moves with a
-// RigidBody, uses the convex hull of the vertices.
+// A triangle mesh: one of the render primitives ("Cube", "Sphere", "Capsule", "Cylinder", "Plane",
+// "Quad", in their unit sizes) or an authored list of vertices and triangle indices. Static mesh
+// colliders keep every triangle; a convex one, one that moves with a RigidBody, and the round
+// primitives use the convex hull of the vertices.
 
 #include "engine/physics/Collider.h"
 

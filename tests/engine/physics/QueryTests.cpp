@@ -185,4 +185,17 @@ TEST_F(Queries, MeshCollidersAreHitOnTheirTriangles) {
     EXPECT_FALSE(Physics::Raycast({3.0f, 0, 0}, Vec3::Down()));
 }
 
+TEST_F(Queries, RoundPrimitiveMeshesTakeTheirRenderSizes) {
+    Spawn(R"({"name": "Pillar", "position": [0, 0, 10], "scale": [2, 1, 2],
+        "components": [{"type": "MeshCollider", "primitive": "Cylinder"}]})");
+    Spawn(
+        R"({"name": "Unknown", "position": [0, 0, 20], "components": [{"type": "MeshCollider", "primitive": "Torus"}]})");
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 5, 10}, Vec3::Down(), hit));
+    EXPECT_NEAR(hit.distance, 4.0f, 1e-2f);
+    ASSERT_TRUE(Physics::Raycast({-5, 0, 10}, Vec3::Right(), hit));
+    EXPECT_NEAR(hit.distance, 4.0f, 2e-2f);
+    EXPECT_TRUE(log.Contains("unknown primitive 'Torus'", LogLevel::Error));
+}
+
 } // namespace
