@@ -1,0 +1,33 @@
+#pragma once
+// What one ad unit of a network stand-in does, the part every network shares: whether and how fast its
+// loads fill, the error a failed load reports, and how its full-screen ad behaves once shown. Each
+// network's scenario adds its own value fields.
+
+#include "sdk/ads/AdScenarioReader.h"
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+namespace sdk {
+
+struct AdUnitScenario {
+    bool fill = true;                     // false: every load fails with the error below
+    int failFirstLoads = 0;               // the unit's first loads that fail before `fill` applies
+    double loadSeconds = 0.5;             // load latency, seconds of real time
+    int errorCode = 3;                    // the code of a failed load
+    std::string errorMessage = "No fill"; // its message
+    bool showFails = false;               // showing the unit's full-screen ad fails
+    double autoCloseSeconds = -1.0;       // the ad closes itself after this long; below 0: never
+    double rewardAfterSeconds = 0.0;      // rewarded: on screen this long before closing earns it
+    double clickAfterSeconds = -1.0;      // the user taps the shown ad after this long; below 0: never
+
+    // Whether the load with this index (0 for the unit's first) fills.
+    bool LoadFills(int loadIndex) const { return fill && loadIndex >= failFirstLoads; }
+
+    // Reads `key` if it is one of the shared fields; `known` tells whether it was.
+    bool ReadField(const AdScenarioReader& reader, const std::string& path, const std::string& key,
+                   const nlohmann::json& value, bool& known);
+};
+
+} // namespace sdk

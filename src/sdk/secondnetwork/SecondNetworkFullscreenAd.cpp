@@ -1,0 +1,124 @@
+#include "sdk/secondnetwork/SecondNetworkFullscreenAd.h"
+
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "sdk/ads/AdScreen.h"
+#include "sdk/secondnetwork/SecondNetworkSdk.h"
+
+namespace sdk {
+
+namespace {
+double Now() {
+    return engine::World::CurrentOrNull() ? engine::Time::RealtimeSinceStartup() : 0.0;
+}
+} // namespace
+
+const char* SecondNetworkAdFormatName(SecondNetworkAdFormat format) {
+    switch (format) {
+    case SecondNetworkAdFormat::AppOpen:
+        return "app_open";
+    case SecondNetworkAdFormat::Interstitial:
+        return "interstitial";
+    case SecondNetworkAdFormat::Rewarded:
+        return "rewarded";
+    }
+    return "unknown";
+}
+
+void SecondNetworkFullscreenAd::Load(SecondNetworkAdFormat format, const std::string& unitId,
+                                     const SecondNetworkAdRequest& request, LoadCallback callback) {
+    (void)request; // a full-screen request carries no extras this stand-in reads
+    SecondNetworkSdk& sdk = SecondNetworkSdk::Get();
+    auto answer = [&sdk, callback](std::shared_ptr<SecondNetworkFullscreenAd> ad,
+                                   std::optional<SecondNetworkAdError> error, double delay) {
+        sdk.Delivery().After(delay, sdk.Scenario().callbackThread, [callback, ad, error] {
+            if (callback) callback(ad, error);
+        });
+    };
+    if (unitId.empty()) {
+        answer(nullptr, SecondNetworkAdError{SecondNetworkSdk::ErrorInvalidRequest, "Invalid ad unit id"},
+               0.0);
+        return;
+    }
+    const bool accepted = sdk.WhenInitialized([&sdk, format, unitId, answer] {
+        const int index = sdk.CountLoad(unitId);
+        const SecondNetworkUnitScenario unit = sdk.Scenario().Unit(unitId);
+        if (unit.LoadFills(index))
+            answer(std::make_shared<SecondNetworkFullscreenAd>(format, unitId), std::nullopt,
+                   unit.loadSeconds);
+        else
+            answer(nullptr, SecondNetworkAdError{unit.errorCode, unit.errorMessage}, unit.loadSeconds);
+    });
+    if (!accepted)
+        answer(nullptr, SecondNetworkAdError{SecondNetworkSdk::ErrorInternal, "The SDK is not initialized"},
+               0.0);
+}
+
+void SecondNetworkFullscreenAd::Notify(std::function<void()> notice) {
+    SecondNetworkSdk& sdk = SecondNetworkSdk::Get();
+    auto self = shared_from_this();
+    sdk.Delivery().After(0.0, sdk.Scenario().callbackThread, [self, notice = std::move(notice)] {
+        if (!self->IsDestroyed()) notice();
+    });
+}
+
+void SecondNetworkFullscreenAd::Fail(int code, std::string message) {
+    Notify([this, error = SecondNetworkAdError{code, std::move(message)}] { OnContentFailed.Raise(error); });
+}
+
+void SecondNetworkFullscreenAd::Show() {
+    Show(nullptr);
+}
+
+void SecondNetworkFullscreenAd::Show(std::function<void(SecondNetworkReward)> onReward) {
+    if (_destroyed.load()) return;
+    if (_used.exchange(true)) {
+        Fail(SecondNetworkSdk::ErrorAlreadyUsed, "The ad has already been shown");
+        return;
+    }
+    const SecondNetworkUnitScenario unit = SecondNetworkSdk::Get().Scenario().Unit(_unitId);
+    if (unit.showFails) {
+        Fail(SecondNetworkSdk::ErrorInternal, "The ad failed to show");
+        return;
+    }
+    const bool rewarded = _format == SecondNetworkAdFormat::Rewarded;
+    const double shownAt = Now();
+    auto self = shared_from_this();
+    AdScreen::Handlers handlers;
+    handlers.close = [self, shownAt, onReward] { self->Closed(shownAt, onReward); };
+    handlers.click = [self] { self->Notify([raw = self.get()] { raw->OnClicked.Raise(); }); };
+    const std::uint64_t token =
+        AdScreen::Open(ShowingAd{"second network", SecondNetworkAdFormatName(_format), _unitId, "", 0.0,
+                                 rewarded ? unit.rewardAfterSeconds : -1.0},
+                       handlers);
+    if (token == 0) {
+        Fail(SecondNetworkSdk::ErrorInternal, "Another ad is already showing");
+        return;
+    }
+    const SecondNetworkAdValue value{unit.paidMicros, unit.currency};
+    Notify([this, value] {
+        OnImpressionRecorded.Raise();
+        OnPaid.Raise(value);
+    });
+    AdDelivery& delivery = SecondNetworkSdk::Get().Delivery();
+    if (unit.clickAfterSeconds >= 0.0)
+        delivery.After(unit.clickAfterSeconds, CallbackThread::Main, [token] { AdScreen::Click(token); });
+    if (unit.autoCloseSeconds >= 0.0)
+        delivery.After(unit.autoCloseSeconds, CallbackThread::Main, [token] { AdScreen::Close(token); });
+}
+
+void SecondNetworkFullscreenAd::Closed(double shownAt, std::function<void(SecondNetworkReward)> onReward) {
+    const SecondNetworkUnitScenario unit = SecondNetworkSdk::Get().Scenario().Unit(_unitId);
+    const bool earned =
+        _format == SecondNetworkAdFormat::Rewarded && Now() - shownAt >= unit.rewardAfterSeconds;
+    Notify([this, earned, onReward] {
+        if (earned && onReward) onReward(SecondNetworkReward{"reward", 1.0});
+        OnContentClosed.Raise();
+    });
+}
+
+void SecondNetworkFullscreenAd::Destroy() {
+    _destroyed = true;
+}
+
+} // namespace sdk

@@ -1,0 +1,119 @@
+#include "sdk/secondnetwork/SecondNetworkSdk.h"
+
+#include "engine/core/StaticState.h"
+#include "engine/system/Screen.h"
+
+namespace sdk {
+
+SecondNetworkSdk& SecondNetworkSdk::Get() {
+    static SecondNetworkSdk sdk;
+    static const bool registered =
+        (engine::StaticState::AddReset("sdk.SecondNetworkSdk", [] { sdk.Reset(); }), true);
+    (void)registered;
+    return sdk;
+}
+
+void SecondNetworkSdk::SetScenario(const SecondNetworkScenario& scenario) {
+    std::lock_guard lock(_mutex);
+    _scenario = scenario;
+}
+
+SecondNetworkScenario SecondNetworkSdk::Scenario() const {
+    std::lock_guard lock(_mutex);
+    return _scenario;
+}
+
+bool SecondNetworkSdk::LoadScenarioFrom(const std::filesystem::path& dataDir) {
+    const std::filesystem::path path = dataDir / ScenarioFileName;
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return true;
+    SecondNetworkScenario scenario = Scenario();
+    if (!SecondNetworkScenario::LoadFile(path, scenario)) return false;
+    SetScenario(scenario);
+    return true;
+}
+
+void SecondNetworkSdk::Initialize(std::function<void()> onComplete) {
+    double delay = 0.0;
+    CallbackThread thread = CallbackThread::Main;
+    bool start = false;
+    {
+        std::lock_guard lock(_mutex);
+        ++_initializeCalls;
+        thread = _scenario.callbackThread;
+        if (_initialized) {
+            if (onComplete) _delivery.After(0.0, thread, std::move(onComplete));
+            return;
+        }
+        if (onComplete) _waiting.push_back(std::move(onComplete));
+        if (!_initializing) {
+            _initializing = true;
+            start = true;
+            delay = _scenario.initSeconds;
+        }
+    }
+    if (start) _delivery.After(delay, thread, [this] { FinishInitialize(); });
+}
+
+void SecondNetworkSdk::FinishInitialize() {
+    std::vector<std::function<void()>> waiting;
+    {
+        std::lock_guard lock(_mutex);
+        _initializing = false;
+        _initialized = true;
+        waiting.swap(_waiting);
+    }
+    for (auto& action : waiting)
+        action();
+}
+
+bool SecondNetworkSdk::WhenInitialized(std::function<void()> start) {
+    {
+        std::lock_guard lock(_mutex);
+        if (!_initialized) {
+            if (!_initializing) return false;
+            _waiting.push_back(std::move(start));
+            return true;
+        }
+    }
+    start();
+    return true;
+}
+
+bool SecondNetworkSdk::IsInitialized() const {
+    std::lock_guard lock(_mutex);
+    return _initialized;
+}
+
+int SecondNetworkSdk::InitializeCallCount() const {
+    std::lock_guard lock(_mutex);
+    return _initializeCalls;
+}
+
+float SecondNetworkSdk::Density() {
+    return engine::Screen::Dpi() / 160.0f;
+}
+
+int SecondNetworkSdk::CountLoad(const std::string& unitId) {
+    std::lock_guard lock(_mutex);
+    return _loads[unitId]++;
+}
+
+int SecondNetworkSdk::LoadCount(const std::string& unitId) const {
+    std::lock_guard lock(_mutex);
+    const auto it = _loads.find(unitId);
+    return it == _loads.end() ? 0 : it->second;
+}
+
+void SecondNetworkSdk::Reset() {
+    _delivery.Reset();
+    std::lock_guard lock(_mutex);
+    _scenario = {};
+    _initializing = false;
+    _initialized = false;
+    _initializeCalls = 0;
+    _waiting.clear();
+    _loads.clear();
+}
+
+} // namespace sdk

@@ -1,0 +1,50 @@
+#include "sdk/thirdnetwork/ThirdNetworkAppOpenAd.h"
+
+#include "sdk/ads/AdScreen.h"
+#include "sdk/thirdnetwork/ThirdNetworkSdk.h"
+
+#include <nlohmann/json.hpp>
+
+namespace sdk {
+
+void ThirdNetworkAppOpenAd::Notify(std::function<void()> notice) {
+    ThirdNetworkSdk& sdk = ThirdNetworkSdk::Get();
+    auto self = shared_from_this();
+    sdk.Delivery().After(0.0, sdk.Scenario().callbackThread, [self, notice = std::move(notice)] {
+        if (!self->IsDestroyed()) notice();
+    });
+}
+
+void ThirdNetworkAppOpenAd::Show() {
+    if (_destroyed.load()) return;
+    const ThirdNetworkUnitScenario unit = ThirdNetworkSdk::Get().Scenario().Unit(_unitId);
+    auto fail = [this](std::string description) {
+        Notify(
+            [this, error = ThirdNetworkAdError{std::move(description)}] { OnAdFailedToShow.Raise(error); });
+    };
+    if (_used.exchange(true)) return fail("The ad has already been shown");
+    if (unit.showFails) return fail("The ad failed to show");
+    auto self = shared_from_this();
+    AdScreen::Handlers handlers;
+    handlers.close = [self] { self->Notify([raw = self.get()] { raw->OnAdDismissed.Raise(); }); };
+    handlers.click = [self] { self->Notify([raw = self.get()] { raw->OnAdClicked.Raise(); }); };
+    const std::uint64_t token =
+        AdScreen::Open(ShowingAd{"third network", "app_open", _unitId, "", 0.0, -1.0}, handlers);
+    if (token == 0) return fail("Another ad is already showing");
+    std::string report = unit.impressionJson;
+    if (report.empty())
+        report =
+            nlohmann::json{{"ad_unit_id", _unitId}, {"currency", "USD"}, {"revenue_USD", unit.revenueUsd}}
+                .dump();
+    Notify([this, data = ThirdNetworkImpressionData{report}] {
+        OnAdShown.Raise();
+        OnAdImpression.Raise(data);
+    });
+    AdDelivery& delivery = ThirdNetworkSdk::Get().Delivery();
+    if (unit.clickAfterSeconds >= 0.0)
+        delivery.After(unit.clickAfterSeconds, CallbackThread::Main, [token] { AdScreen::Click(token); });
+    if (unit.autoCloseSeconds >= 0.0)
+        delivery.After(unit.autoCloseSeconds, CallbackThread::Main, [token] { AdScreen::Close(token); });
+}
+
+} // namespace sdk
