@@ -350,7 +350,6 @@ void PhysicsSystem::BuildBody(RigidBody& b, std::vector<Collider*> solid) {
         b._bt->setAngularVelocity(ToBullet(b._angularVelocity));
         b._seenChange = t.ChangeCount();
     }
-    b._builtScale = AbsScale(t);
     b._settingsDirty = true; // mass properties follow the new shape
     AddToWorld(o);
 }
@@ -415,16 +414,13 @@ void PhysicsSystem::CheckMovedColliders() {
             _structureDirty = true;
         }
         if (c->GetTransform().ChangeCount() == c->_seenChange) continue;
-        // Moved: possibly re-parented under another body, or rescaled.
+        // Moved: possibly re-parented under another body, or rescaled (a body's scale reaches its
+        // colliders' world scale, so this covers bodies too).
         if (FindBody(*c) != c->_body || !Near(AbsScale(c->GetTransform()), c->_builtScale)) {
             c->_shapeDirty = true;
             _structureDirty = true;
         }
     }
-    for (RigidBody* b : _bodies)
-        if (b->_object && b->GetTransform().ChangeCount() != b->_seenChange &&
-            !Near(AbsScale(b->GetTransform()), b->_builtScale))
-            _structureDirty = true; // its children's scales are checked above
 }
 
 void PhysicsSystem::Sync(bool forStep) {

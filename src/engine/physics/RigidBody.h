@@ -119,7 +119,6 @@ private:
     btRigidBody* _bt = nullptr;
     PhysicsObject* _object = nullptr;
     uint32_t _seenChange = ~0u;
-    Vec3 _builtScale;
     Vec3 _stepVelocity; // before the latest step, for relative velocities of contacts
     int _depth = 0;
 };
