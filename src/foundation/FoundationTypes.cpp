@@ -1,6 +1,11 @@
 #include "core/GameTypes.h"
 
 #include "engine/core/Registry.h"
+#include "foundation/ads/AdPosition.h"
+#include "foundation/ads/base/BaseFullscreenAdComponent.h"
+#include "foundation/ads/facades/TRXAppOpenAd.h"
+#include "foundation/ads/facades/TRXInterstitialAd.h"
+#include "foundation/ads/facades/TRXRewardedAd.h"
 #include "foundation/common/TRXMainThreadDispatcher.h"
 #include "foundation/config/RerozevavAppSettings.h"
 #include "foundation/update/InAppUpdateController.h"
@@ -10,4 +15,9 @@ void RegisterFoundationTypes() {
     RerozevavFoundation::Common::TRXMainThreadDispatcher::Register(r);
     RerozevavFoundation::Config::RerozevavAppSettings::Register(r);
     RerozevavFoundation::InAppUpdate::InAppUpdateController::Register(r);
+    RerozevavFoundation::Ads::RegisterAdPosition(r);
+    RerozevavFoundation::Ads::BaseFullscreenAdComponent::Register(r);
+    RerozevavFoundation::Ads::TRXAppOpenAd::Register(r);
+    RerozevavFoundation::Ads::TRXInterstitialAd::Register(r);
+    RerozevavFoundation::Ads::TRXRewardedAd::Register(r);
 }

@@ -1,0 +1,71 @@
+#include "foundation/ads/adapters/admob/AdmobManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
+#include "engine/core/StaticState.h"
+#include "foundation/analytics/BuiltinAnalytics.h"
+#include "foundation/common/TRXMainThreadDispatcher.h"
+#include "sdk/secondnetwork/SecondNetworkSdk.h"
+
+namespace RerozevavFoundation::Ads {
+
+std::atomic<AdmobManager*> AdmobManager::s_instance{nullptr};
+std::mutex AdmobManager::s_lock;
+
+AdmobManager& AdmobManager::Instance() {
+    AdmobManager* instance = s_instance.load(std::memory_order_acquire);
+    if (instance) return *instance;
+    std::lock_guard lock(s_lock);
+    instance = s_instance.load(std::memory_order_relaxed);
+    if (!instance) {
+        static const bool registered =
+            (engine::StaticState::AddReset("RerozevavFoundation.AdmobManager", &AdmobManager::ResetForTests),
+             true);
+        (void)registered;
+        instance = new AdmobManager();
+        s_instance.store(instance, std::memory_order_release);
+    }
+    return *instance;
+}
+
+void AdmobManager::ResetForTests() {
+    // The SDK first, so no completion meant for the old manager is still running.
+    sdk::SecondNetworkSdk::Get().Reset();
+    std::lock_guard lock(s_lock);
+    delete s_instance.exchange(nullptr);
+}
+
+void AdmobManager::Init() {
+    if (_isInitialized || _isInitializing) return;
+    _isInitializing = true;
+    sdk::SecondNetworkSdk::Get().Initialize([this] {
+        // On the SDK's thread: the loads waiting for the SDK start on the main thread.
+        Dispatch([this] {
+            _isInitialized = true;
+            _isInitializing = false;
+            OnSDKInitialized.Raise();
+        });
+    });
+}
+
+void AdmobManager::LogAdImpression(const sdk::SecondNetworkAdValue& adValue, const std::string& adFormat,
+                                   const std::string& adUnitId, const std::string& placement) {
+    const std::string source = AdPlatformName(AdPlatform::Admob);
+    Analytics::BuiltinAnalytics::LogAdImpressionEvent(AdPlatform::Admob, source, adUnitId, adFormat,
+                                                      static_cast<double>(adValue.valueMicros) / 1'000'000.0,
+                                                      adValue.currencyCode, placement);
+}
+
+void AdmobManager::Dispatch(std::function<void()> action) {
+    if (auto* dispatcher = Common::TRXMainThreadDispatcher::Instance()) {
+        dispatcher->Enqueue(std::move(action));
+        return;
+    }
+    static std::atomic<bool> warned{false};
+    if (!warned.exchange(true))
+        engine::Log::Warning(
+            "AdmobManager: no TRXMainThreadDispatcher; ad notices go through the engine's queue");
+    engine::MainThread::Post(std::move(action));
+}
+
+} // namespace RerozevavFoundation::Ads

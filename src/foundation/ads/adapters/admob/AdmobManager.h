@@ -1,0 +1,50 @@
+#pragma once
+// Initialises the second network's SDK once per process and reports its paid events as ad impressions.
+// The SDK answers on threads of its own; this manager and the adapters hand everything that reaches the
+// facades, the analytics and the attribution manager to the main thread through Dispatch. Created on
+// first use.
+
+#include "engine/core/Event.h"
+#include "sdk/secondnetwork/SecondNetworkNoticeTypes.h"
+
+#include <atomic>
+#include <functional>
+#include <mutex>
+#include <string>
+
+namespace RerozevavFoundation::Ads {
+
+class AdmobManager {
+public:
+    static AdmobManager& Instance();
+
+    AdmobManager(const AdmobManager&) = delete;
+    AdmobManager& operator=(const AdmobManager&) = delete;
+
+    bool IsInitialized() const { return _isInitialized.load(); }
+    // Starts the SDK's initialisation; nothing when it is initialised or initialising.
+    void Init();
+    // Raised on the main thread once the SDK has initialised; subscribers stay subscribed.
+    engine::SafeEvent<> OnSDKInitialized;
+
+    // The impression event of platform and source Admob: the paid micros as a value in their currency.
+    // Main thread.
+    void LogAdImpression(const sdk::SecondNetworkAdValue& adValue, const std::string& adFormat,
+                         const std::string& adUnitId, const std::string& placement);
+
+    // Runs `action` on the main thread through the foundation's dispatcher (the engine's main-thread
+    // queue, with a warning, when there is none). Any thread.
+    static void Dispatch(std::function<void()> action);
+
+private:
+    AdmobManager() = default;
+    static void ResetForTests();
+
+    static std::atomic<AdmobManager*> s_instance;
+    static std::mutex s_lock;
+
+    std::atomic<bool> _isInitialized{false};
+    bool _isInitializing = false;
+};
+
+} // namespace RerozevavFoundation::Ads

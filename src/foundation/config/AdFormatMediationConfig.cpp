@@ -1,0 +1,14 @@
+#include "foundation/config/AdFormatMediationConfig.h"
+
+#include "engine/core/Registry.h"
+
+namespace RerozevavFoundation::Config {
+
+void AdFormatMediationConfig::Register(engine::Registry& registry) {
+    MediationPriority::Register(registry);
+    registry.Record<AdFormatMediationConfig>("AdFormatMediationConfig")
+        .Field("android", &AdFormatMediationConfig::android)
+        .Field("ios", &AdFormatMediationConfig::ios);
+}
+
+} // namespace RerozevavFoundation::Config

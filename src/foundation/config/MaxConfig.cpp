@@ -1,0 +1,20 @@
+#include "foundation/config/MaxConfig.h"
+
+#include "engine/core/Registry.h"
+
+namespace RerozevavFoundation::Config {
+
+void MaxConfig::Register(engine::Registry& registry) {
+    registry.Record<MaxPlatformConfig>("MaxPlatformConfig")
+        .Field("aoa", &MaxPlatformConfig::aoa)
+        .Field("banner", &MaxPlatformConfig::banner)
+        .Field("mrec", &MaxPlatformConfig::mrec)
+        .Field("interstitial", &MaxPlatformConfig::interstitial)
+        .Field("rewarded", &MaxPlatformConfig::rewarded);
+    registry.Record<MaxConfig>("MaxConfig")
+        .Field("sdkKey", &MaxConfig::sdkKey)
+        .Field("android", &MaxConfig::android)
+        .Field("ios", &MaxConfig::ios);
+}
+
+} // namespace RerozevavFoundation::Config

@@ -1,0 +1,14 @@
+#include "foundation/config/PriorityConfig.h"
+
+#include "engine/core/Registry.h"
+
+namespace RerozevavFoundation::Config {
+
+void PriorityConfig::Register(engine::Registry& registry) {
+    registry.Record<PriorityConfig>("PriorityConfig")
+        .Field("priority", &PriorityConfig::priority)
+        .Field("waitingSeconds", &PriorityConfig::waitingSeconds)
+        .Field("maxImpressionCount", &PriorityConfig::maxImpressionCount);
+}
+
+} // namespace RerozevavFoundation::Config
