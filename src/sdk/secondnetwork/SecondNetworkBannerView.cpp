@@ -7,12 +7,17 @@ namespace sdk {
 std::shared_ptr<SecondNetworkBannerView> SecondNetworkBannerView::Create(const std::string& unitId,
                                                                          SecondNetworkAdSize size,
                                                                          SecondNetworkAdPosition position) {
-    return std::make_shared<SecondNetworkBannerView>(unitId, size, position, false, 0, 0);
+    auto view = std::make_shared<SecondNetworkBannerView>(unitId, size, position, false, 0, 0);
+    SecondNetworkSdk::Get().Track(view);
+    return view;
 }
 
 std::shared_ptr<SecondNetworkBannerView>
 SecondNetworkBannerView::Create(const std::string& unitId, SecondNetworkAdSize size, int x, int y) {
-    return std::make_shared<SecondNetworkBannerView>(unitId, size, SecondNetworkAdPosition::Top, true, x, y);
+    auto view =
+        std::make_shared<SecondNetworkBannerView>(unitId, size, SecondNetworkAdPosition::Top, true, x, y);
+    SecondNetworkSdk::Get().Track(view);
+    return view;
 }
 
 SecondNetworkBannerView::SecondNetworkBannerView(std::string unitId, SecondNetworkAdSize size,

@@ -23,11 +23,13 @@ void SecondNetworkNativeOverlayAd::Load(const std::string& unitId, const SecondN
     sdk.WhenInitialized([&sdk, unitId, options, answer] {
         const int index = sdk.CountLoad(unitId);
         const SecondNetworkUnitScenario unit = sdk.Scenario().Unit(unitId);
-        if (unit.LoadFills(index))
-            answer(std::make_shared<SecondNetworkNativeOverlayAd>(unitId, options), std::nullopt,
-                   unit.loadSeconds);
-        else
+        if (!unit.LoadFills(index)) {
             answer(nullptr, SecondNetworkAdError{unit.errorCode, unit.errorMessage}, unit.loadSeconds);
+            return;
+        }
+        auto ad = std::make_shared<SecondNetworkNativeOverlayAd>(unitId, options);
+        sdk.Track(ad);
+        answer(ad, std::nullopt, unit.loadSeconds);
     });
 }
 
@@ -121,6 +123,11 @@ SecondNetworkNativeTemplateStyle SecondNetworkNativeOverlayAd::Style() const {
 SecondNetworkAdPosition SecondNetworkNativeOverlayAd::Position() const {
     std::lock_guard lock(_mutex);
     return _position;
+}
+
+bool SecondNetworkNativeOverlayAd::IsDestroyed() const {
+    std::lock_guard lock(_mutex);
+    return _destroyed;
 }
 
 int SecondNetworkNativeOverlayAd::RenderCount() const {

@@ -37,6 +37,7 @@ public:
     SecondNetworkAdPosition Position() const;
     const SecondNetworkNativeAdOptions& Options() const { return _options; }
     int RenderCount() const;
+    bool IsDestroyed() const;
 
     engine::SafeEvent<SecondNetworkAdValue> OnPaid;
     engine::SafeEvent<> OnImpressionRecorded;

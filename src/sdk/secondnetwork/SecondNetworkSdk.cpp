@@ -2,6 +2,8 @@
 
 #include "engine/core/StaticState.h"
 #include "engine/system/Screen.h"
+#include "sdk/secondnetwork/SecondNetworkBannerView.h"
+#include "sdk/secondnetwork/SecondNetworkNativeOverlayAd.h"
 
 namespace sdk {
 
@@ -105,6 +107,39 @@ int SecondNetworkSdk::LoadCount(const std::string& unitId) const {
     return it == _loads.end() ? 0 : it->second;
 }
 
+namespace {
+template <typename T> std::vector<std::shared_ptr<T>> Live(const std::vector<std::weak_ptr<T>>& tracked) {
+    std::vector<std::shared_ptr<T>> live;
+    for (const auto& weak : tracked)
+        if (auto held = weak.lock(); held && !held->IsDestroyed()) live.push_back(held);
+    return live;
+}
+template <typename T> void Keep(std::vector<std::weak_ptr<T>>& tracked, const std::shared_ptr<T>& item) {
+    std::erase_if(tracked, [](const std::weak_ptr<T>& weak) { return weak.expired(); });
+    tracked.push_back(item);
+}
+} // namespace
+
+std::vector<std::shared_ptr<SecondNetworkBannerView>> SecondNetworkSdk::BannerViews() const {
+    std::lock_guard lock(_mutex);
+    return Live(_views);
+}
+
+std::vector<std::shared_ptr<SecondNetworkNativeOverlayAd>> SecondNetworkSdk::NativeOverlays() const {
+    std::lock_guard lock(_mutex);
+    return Live(_overlays);
+}
+
+void SecondNetworkSdk::Track(const std::shared_ptr<SecondNetworkBannerView>& view) {
+    std::lock_guard lock(_mutex);
+    Keep(_views, view);
+}
+
+void SecondNetworkSdk::Track(const std::shared_ptr<SecondNetworkNativeOverlayAd>& ad) {
+    std::lock_guard lock(_mutex);
+    Keep(_overlays, ad);
+}
+
 void SecondNetworkSdk::Reset() {
     _delivery.Reset();
     std::lock_guard lock(_mutex);
@@ -114,6 +149,8 @@ void SecondNetworkSdk::Reset() {
     _initializeCalls = 0;
     _waiting.clear();
     _loads.clear();
+    _views.clear();
+    _overlays.clear();
 }
 
 } // namespace sdk

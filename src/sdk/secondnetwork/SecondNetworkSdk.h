@@ -10,11 +10,15 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
 namespace sdk {
+
+class SecondNetworkBannerView;
+class SecondNetworkNativeOverlayAd;
 
 class SecondNetworkSdk {
 public:
@@ -46,6 +50,13 @@ public:
     int CountLoad(const std::string& unitId);
     int LoadCount(const std::string& unitId) const;
 
+    // The banner views and native overlays alive now, for whoever draws them (the desktop app).
+    std::vector<std::shared_ptr<SecondNetworkBannerView>> BannerViews() const;
+    std::vector<std::shared_ptr<SecondNetworkNativeOverlayAd>> NativeOverlays() const;
+    // Called by the view classes when one is made.
+    void Track(const std::shared_ptr<SecondNetworkBannerView>& view);
+    void Track(const std::shared_ptr<SecondNetworkNativeOverlayAd>& ad);
+
     AdDelivery& Delivery() { return _delivery; }
     // Back to a fresh install; pending work is dropped. Main thread only; for tests.
     void Reset();
@@ -61,6 +72,8 @@ private:
     int _initializeCalls = 0;
     std::vector<std::function<void()>> _waiting;
     std::map<std::string, int> _loads;
+    std::vector<std::weak_ptr<SecondNetworkBannerView>> _views;
+    std::vector<std::weak_ptr<SecondNetworkNativeOverlayAd>> _overlays;
     AdDelivery _delivery{"Second network SDK thread"};
 };
 

@@ -161,6 +161,10 @@ TEST_F(SecondNetworkSdkTest, ABannerRequestedCollapsibleComesCollapsibleAndPaysO
     view->Show();
     StepFrames(1);
     EXPECT_EQ(paid, 2);
+    ASSERT_EQ(Sdk().BannerViews().size(), 1u) << "a live view can be found to be drawn";
+    EXPECT_EQ(Sdk().BannerViews()[0], view);
+    view->Destroy();
+    EXPECT_TRUE(Sdk().BannerViews().empty());
 }
 
 TEST_F(SecondNetworkSdkTest, ANativeOverlayIsDrawnFromItsTemplate) {
