@@ -131,6 +131,16 @@ TEST_F(TRXConsentManagerTest, ASecondStartReplacesTheCallback) {
     EXPECT_TRUE(TRXData::PopupConsentShowed());
 }
 
+TEST_F(TRXConsentManagerTest, NoticesQueuedForADroppedManagerDoNothing) {
+    Start();
+    // The service answers and the notices wait in the dispatcher; then the manager is dropped.
+    WaitForStandIns();
+    ASSERT_EQ(sdk::ConsentService::Get().FormsShown(), 1);
+    TRXConsentManager::ResetForTests();
+    SettledFrames(3);
+    EXPECT_EQ(finished, 0);
+}
+
 TEST_F(TRXConsentManagerTest, WithoutADispatcherTheNoticesAreLostAndTheLogSaysSo) {
     world().DestroyNow(root);
     Start();

@@ -62,7 +62,9 @@ void GoogleConsent::RaiseOnMainThread(engine::SafeEvent<>& event, const char* na
         engine::Log::Error("GoogleConsent: no main-thread dispatcher; ", name, " is lost");
         return;
     }
-    dispatcher->Enqueue([&event] { event.Raise(); });
+    dispatcher->Enqueue([alive = std::weak_ptr<char>(_alive), &event] {
+        if (alive.lock()) event.Raise();
+    });
 }
 
 } // namespace RerozevavFoundation::Consent::Google

@@ -7,6 +7,7 @@
 #include "engine/core/Event.h"
 #include "foundation/consent/IConsentAdapter.h"
 
+#include <memory>
 #include <optional>
 
 namespace sdk {
@@ -32,7 +33,10 @@ private:
     void OnConsentInfoUpdated(const std::optional<sdk::ConsentFormError>& error);
     void OnConsentFormDismissed(const std::optional<sdk::ConsentFormError>& error);
     // Queues the raise on the main-thread dispatcher when the event has listeners.
-    static void RaiseOnMainThread(engine::SafeEvent<>& event, const char* name);
+    void RaiseOnMainThread(engine::SafeEvent<>& event, const char* name);
+
+    // Queued raises check it on the main thread, so none reaches an adapter that is gone.
+    std::shared_ptr<char> _alive = std::make_shared<char>();
 };
 
 } // namespace RerozevavFoundation::Consent::Google
