@@ -1,7 +1,9 @@
 #pragma once
 // Draws the web rope from the hand to the target as a decaying sine wave that grows along the line,
 // turns taut once the wave has died out (telling the gun), then wobbles; while taut it may pull a
-// light target towards the hand. Its enabled state is the rope's active state.
+// light target towards the hand. Its enabled state is the rope's active state. The end anchor stays
+// in the rope's tree and is placed on the hit object each frame, so destroying that object never
+// takes the anchor with it.
 
 #include "engine/animation/AnimationCurve.h"
 #include "engine/core/Component.h"
@@ -85,11 +87,16 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnLateFrame() override;
-    void OnDestroy() override;
 
 private:
+    // Places the end anchor on the hit object, or where it was once that object is gone.
+    void FollowTarget();
     void DrawWave();
     void DrawTension();
     // Rebuilds the line with spatial frequency k.
     void DrawPoints(float k);
+
+    // The anchor in the hit object's space, and its latest world position.
+    engine::Vec3 _anchorLocal;
+    engine::Vec3 _anchorWorld;
 };

@@ -18,6 +18,7 @@ class Collider;
 class SceneObject;
 } // namespace engine
 class GrappleRope;
+class BaseEnemy;
 
 class GrapplingGun : public engine::Component {
 public:
@@ -39,6 +40,9 @@ public:
     std::shared_ptr<ShootData> Shoot(engine::Vec3 direction, engine::SceneObject* gunPoint, int healthPlayer);
     // When the rope is enabled: disables it, raises and empties OnRopeDisable.
     void RopeDisable(bool isBrokenRope);
+    // The character has reached the stop point: a moving platform hit by this shot carries it from
+    // now on (only then, not at other releases); then RopeDisable(false).
+    void RopeDisableOnArrival();
     // The rope's tension callback: OnTensioned, then CallBackTensioned once.
     void OnRopeTensioned(engine::Collider* collider);
     // Bus handler for UseBoosterSpeed (bool): rope speed 100 while boosted, 70 after.
@@ -50,4 +54,21 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    // Sets the target's kind from its tag and triggers what it does when hit; true when the rope
+    // may pull it.
+    bool Classify(engine::Collider& hitCollider, int healthPlayer);
+    // The enemy's death lets go of the rope; null (logged) when the collider has no enemy.
+    BaseEnemy* ReleaseOnDeathOf(engine::Collider& hitCollider);
+    // Where the level objects' and mini-bosses' reactions to the shot hook in.
+    void ShotAtBox(engine::Collider& hitCollider);
+    void ShotAtMiniBoss(engine::Collider& hitCollider);
+    void ShotAtSwitch(engine::Collider& hitCollider);
+    void ShotAtGroundBox(engine::Collider& hitCollider);
+    void ShotAtDoor(engine::Collider& hitCollider);
+    void AdoptByPlatform(engine::SceneObject& platform);
+
+    // The moving platform hit by the current shot, until the rope is disabled.
+    engine::Ref<engine::SceneObject> _platform;
 };

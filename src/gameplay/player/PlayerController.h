@@ -187,7 +187,20 @@ private:
     void UpdateArrow(int angle);
     // Aim fraction of an input angle for the current facing.
     float AimFraction(int angle) const;
+    // Hides the arrow and ends the slow motion of an aim.
+    void StopAiming();
+    // The web splash where the rope landed, turned to the surface.
+    void PlaceWebEffect();
     engine::Sequence TurnToFace(::Direction face);
+    // The corner table's entry; a missing one reads as zero.
+    engine::Vec3 CornerOffset(Corner corner, PlaneDirection plane) const;
+    engine::Vec3 BodyPosition() const;
+    // A kinematic move in the next simulation.
+    void MoveBody(engine::Vec3 position);
+    // Through the animation wrapper at speed 1.
+    void CrossFade(const std::string& clip, float transition = 0.1f);
+    // Through the time-scale service.
+    void SetTimeScale(float scale);
 
     // Corner-offset asset.
     std::shared_ptr<const PlayerConfigure> _playerConfigure;

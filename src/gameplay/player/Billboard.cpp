@@ -1,0 +1,41 @@
+#include "gameplay/player/Billboard.h"
+
+#include "core/camera/CameraFollow.h"
+#include "engine/core/Registry.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+
+namespace {
+// In front of the level, towards the camera, so the bar is never hidden by the scenery.
+constexpr float kCanvasZ = -4.0f;
+} // namespace
+
+void Billboard::OnStart() {
+    if (CameraFollow* follow = CameraFollow::Instance.Get())
+        mainCamera = &follow->Owner();
+    else if (engine::Camera* camera = engine::Camera::Main())
+        mainCamera = &camera->Owner();
+}
+
+void Billboard::OnLateFrame() {
+    engine::SceneObject* followed = followTransform.Get();
+    if (!followed) return;
+    engine::Transform& own = GetTransform();
+    const engine::Vec3 at = followed->transform.Position();
+    const engine::Vec3 position(at.x, at.y + offset, kCanvasZ);
+    own.SetPosition(position);
+    if (engine::SceneObject* camera = mainCamera.Get()) own.LookAt(position + camera->transform.Forward());
+    // The character mirrors itself to face left; the text must not.
+    if (own.LossyScale().x < 0.0f) {
+        engine::Vec3 scale = own.LocalScale();
+        own.SetLocalScale({-scale.x, scale.y, scale.z});
+    }
+}
+
+void Billboard::Register(engine::Registry& r) {
+    r.Component<Billboard>("Billboard")
+        .Field("followTransform", &Billboard::followTransform)
+        .Field("offset", &Billboard::offset)
+        .Field("smoothSpeed", &Billboard::smoothSpeed);
+}

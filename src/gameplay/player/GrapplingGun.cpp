@@ -1,0 +1,222 @@
+#include "gameplay/player/GrapplingGun.h"
+
+#include "core/common/AudioController.h"
+#include "core/common/GameSound.h"
+#include "core/common/Tag.h"
+#include "core/events/EventDispatcherExtension.h"
+#include "core/level/GamePlayData.h"
+#include "engine/core/Log.h"
+#include "engine/core/Registry.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "gameplay/enemies/BaseEnemy.h"
+#include "gameplay/player/GrappleRope.h"
+
+#include <cstdint>
+
+using GameResources::Scripts::Common::Tag;
+
+namespace {
+// Longest shot and stop ray.
+constexpr float kRayLength = 1000.0f;
+// Rope speed while the speed booster runs, and after it.
+constexpr float kBoostedFireSpeed = 100.0f;
+constexpr float kNormalFireSpeed = 70.0f;
+} // namespace
+
+void GrapplingGun::OnEnable() {
+    if (GrappleRope* rope = grappleRope.Get())
+        rope->OnTensioned.Add(this, &GrapplingGun::OnRopeTensioned);
+    else
+        engine::Log::Error("GrapplingGun on '", GetTransform().Path(),
+                           "': no GrappleRope; the rope never turns taut");
+    EventDispatcherExtension::RegisterListener(this, EventID::UseBoosterSpeed,
+                                               &GrapplingGun::OnUseBoosterSpeed);
+}
+
+void GrapplingGun::OnDisable() {
+    if (GrappleRope* rope = grappleRope.Get()) rope->OnTensioned.Remove(this, &GrapplingGun::OnRopeTensioned);
+    EventDispatcherExtension::RemoveListener(this, EventID::UseBoosterSpeed,
+                                             &GrapplingGun::OnUseBoosterSpeed);
+}
+
+std::shared_ptr<ShootData> GrapplingGun::Shoot(engine::Vec3 direction, engine::SceneObject* gunPoint,
+                                               int healthPlayer) {
+    const engine::Vec3 start = gunPoint ? gunPoint->transform.Position() : GetTransform().Position();
+    const engine::Vec3 n = direction.Normalized();
+    // From half a unit behind the hand, so a surface the hand already touches is still hit.
+    const engine::Vec3 origin(start.x - 0.5f * n.x, start.y - 0.5f * n.y, -0.5f * n.z);
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast(origin, direction, hit, kRayLength, ~static_cast<uint32_t>(layerNotCheck)))
+        return nullptr;
+
+    GrappleRope* rope = grappleRope.Get();
+    if (rope) rope->SetEnabled(true);
+    engine::SceneObject& hitObject = hit.collider->Owner();
+    shootData->normalPlane = hit.normal;
+    shootData->hitPosition = hit.point;
+    shootData->direction = direction;
+    shootData->target = &hitObject;
+    shootData->targetStop = &hitObject;
+
+    const bool mayPull = Classify(*hit.collider, healthPlayer);
+    if (rope)
+        rope->Shoot(gunPoint, hit.point, hit.collider, mayPull);
+    else
+        engine::Log::Error("GrapplingGun on '", GetTransform().Path(),
+                           "': no GrappleRope; the shot is not drawn");
+    FindStopPosition(direction, start);
+    return shootData;
+}
+
+bool GrapplingGun::Classify(engine::Collider& hitCollider, int healthPlayer) {
+    const std::string& tag = hitCollider.Owner().Tag();
+    _platform.Reset();
+    if (tag == Tag::Box) {
+        shootData->typeTarget = TypeObject::Box;
+        ShotAtBox(hitCollider);
+        return true;
+    }
+    if (tag == Tag::Enemy) {
+        shootData->typeTarget = TypeObject::Enemy;
+        BaseEnemy* enemy = ReleaseOnDeathOf(hitCollider);
+        // In the special mode the rope only pulls an enemy the character outweighs.
+        if (!GamePlayData::isSpecialMode) return true;
+        return enemy && healthPlayer >= enemy->GetCurrentHealth();
+    }
+    if (tag == Tag::MiniBoss) {
+        shootData->typeTarget = TypeObject::Enemy;
+        ReleaseOnDeathOf(hitCollider);
+        ShotAtMiniBoss(hitCollider);
+        return false;
+    }
+    if (tag == Tag::Switch) {
+        shootData->typeTarget = TypeObject::Switch;
+        ShotAtSwitch(hitCollider);
+        return false;
+    }
+    if (tag == Tag::GroundBox) {
+        shootData->typeTarget = TypeObject::GroundBox;
+        ShotAtGroundBox(hitCollider);
+        AudioController::PlaySound(GameSound::RockBreak);
+        return false;
+    }
+    if (tag == Tag::Heavy) {
+        shootData->typeTarget = TypeObject::Heavy;
+        return false;
+    }
+    if (tag == Tag::Door) {
+        shootData->typeTarget = TypeObject::Heavy;
+        ShotAtDoor(hitCollider);
+        return false;
+    }
+    shootData->typeTarget = TypeObject::Default;
+    // The platform carries the character only once it has landed there (RopeDisableOnArrival).
+    if (tag == Tag::Movement) _platform = &hitCollider.Owner();
+    return false;
+}
+
+BaseEnemy* GrapplingGun::ReleaseOnDeathOf(engine::Collider& hitCollider) {
+    BaseEnemy* enemy = hitCollider.Owner().GetComponentInParent<BaseEnemy>();
+    if (!enemy) {
+        engine::Log::Warning("GrapplingGun: '", hitCollider.GetTransform().Path(), "' is tagged ",
+                             hitCollider.Owner().Tag(),
+                             " but has no BaseEnemy; its death does not release the rope");
+        return nullptr;
+    }
+    engine::Ref<GrapplingGun> gun(this);
+    enemy->OnDeath.AddOwned(this, [gun] {
+        if (GrapplingGun* g = gun.Get()) g->RopeDisable(false);
+    });
+    return enemy;
+}
+
+// Reactions of level objects and mini-bosses to a shot. Their components hook in here; until then
+// the shot is classified and travelled like any other.
+
+void GrapplingGun::ShotAtBox(engine::Collider&) {
+    // WoodenBox: FindTarget() and IsPulled; the rope lets go when the box, still pulled, breaks or
+    // is kicked; OnRopeDisable becomes one callback that clears IsPulled.
+}
+
+void GrapplingGun::ShotAtMiniBoss(engine::Collider&) {
+    // BaseMiniBoss: the rope lets go on its OnGetHit too.
+}
+
+void GrapplingGun::ShotAtSwitch(engine::Collider&) {
+    // Switch: Toggle().
+}
+
+void GrapplingGun::ShotAtGroundBox(engine::Collider&) {
+    // GroundBox: breaks.
+}
+
+void GrapplingGun::ShotAtDoor(engine::Collider&) {
+    // DoorListener of the leaf: its OnOpen makes the live character fall.
+}
+
+void GrapplingGun::AdoptByPlatform(engine::SceneObject&) {
+    // MovingObject: SetChildObject(the character), and UnsetChildObject added to CallBackTensioned.
+}
+
+void GrapplingGun::FindStopPosition(engine::Vec3 direction, engine::Vec3 start) {
+    const TypeObject type = shootData->typeTarget;
+    if (type != TypeObject::Box && type != TypeObject::Enemy && type != TypeObject::Heavy) {
+        shootData->stopPosition = shootData->hitPosition;
+        return;
+    }
+    // Through the target to the surface behind it.
+    engine::RaycastHit hit;
+    if (engine::Physics::Raycast(engine::Vec3(start.x, start.y, 0.0f), direction, hit, kRayLength,
+                                 ~static_cast<uint32_t>(layerNotPlane))) {
+        shootData->stopPosition = hit.point;
+        shootData->normalPlane = hit.normal;
+        shootData->targetStop = &hit.collider->Owner();
+    } else {
+        shootData->stopPosition = shootData->hitPosition;
+    }
+}
+
+void GrapplingGun::RopeDisable(bool isBrokenRope) {
+    GrappleRope* rope = grappleRope.Get();
+    if (!rope || !rope->Enabled()) return;
+    rope->SetEnabled(false);
+    _platform.Reset();
+    // Emptied before the raise, so a callback that lets go again raises nothing twice.
+    engine::Event<bool> callbacks = OnRopeDisable;
+    OnRopeDisable.Clear();
+    callbacks.Raise(isBrokenRope);
+}
+
+void GrapplingGun::RopeDisableOnArrival() {
+    if (engine::SceneObject* platform = _platform.Get()) AdoptByPlatform(*platform);
+    RopeDisable(false);
+}
+
+void GrapplingGun::OnRopeTensioned(engine::Collider* collider) {
+    OnTensioned.Raise(collider);
+    engine::Event<> once = CallBackTensioned;
+    CallBackTensioned.Clear();
+    once.Raise();
+}
+
+void GrapplingGun::OnUseBoosterSpeed(const std::any& payload) {
+    const bool* boosted = std::any_cast<bool>(&payload);
+    if (!boosted) {
+        engine::Log::Warning("GrapplingGun on '", GetTransform().Path(),
+                             "': UseBoosterSpeed without a bool payload is ignored");
+        return;
+    }
+    if (GrappleRope* rope = grappleRope.Get())
+        rope->SetFireSpeed(*boosted ? kBoostedFireSpeed : kNormalFireSpeed);
+}
+
+void GrapplingGun::Register(engine::Registry& r) {
+    r.Component<GrapplingGun>("GrapplingGun")
+        .Field("grappleRope", &GrapplingGun::grappleRope)
+        .Field("layerNotCheck", &GrapplingGun::layerNotCheck)
+        .Field("layerNotPlane", &GrapplingGun::layerNotPlane)
+        .Method("RopeDisable", &GrapplingGun::RopeDisable);
+}
