@@ -1,0 +1,30 @@
+list(APPEND GAME_SOURCES
+  ${CMAKE_SOURCE_DIR}/src/gameplay/player/AnimPlayerController.cpp
+  ${CMAKE_SOURCE_DIR}/src/gameplay/player/Billboard.cpp
+  ${CMAKE_SOURCE_DIR}/src/gameplay/player/GrappleRope.cpp
+  ${CMAKE_SOURCE_DIR}/src/gameplay/player/GrapplingGun.cpp
+  ${CMAKE_SOURCE_DIR}/src/gameplay/player/HealthBar.cpp
+  ${CMAKE_SOURCE_DIR}/src/gameplay/player/InputPlayer.cpp
+  ${CMAKE_SOURCE_DIR}/src/gameplay/player/PlaneChecker.cpp
+  ${CMAKE_SOURCE_DIR}/src/gameplay/player/PlayerConfigure.cpp
+  ${CMAKE_SOURCE_DIR}/src/gameplay/player/PlayerController.cpp
+  ${CMAKE_SOURCE_DIR}/src/gameplay/player/PlayerPoint.cpp
+  ${CMAKE_SOURCE_DIR}/src/gameplay/player/PlayerTypes.cpp
+  ${CMAKE_SOURCE_DIR}/src/gameplay/player/PointController.cpp
+  ${CMAKE_SOURCE_DIR}/src/gameplay/player/ScreenToWorld.cpp
+  ${CMAKE_SOURCE_DIR}/src/gameplay/player/SpiderWeb.cpp
+  ${CMAKE_SOURCE_DIR}/src/gameplay/player/TrailSpeed.cpp
+)
+list(APPEND GAME_TEST_SOURCES
+  ${CMAKE_SOURCE_DIR}/tests/gameplay/player/GrappleRopeTests.cpp
+  ${CMAKE_SOURCE_DIR}/tests/gameplay/player/GrapplingGunTests.cpp
+  ${CMAKE_SOURCE_DIR}/tests/gameplay/player/HealthBarTests.cpp
+  ${CMAKE_SOURCE_DIR}/tests/gameplay/player/InputPlayerTests.cpp
+  ${CMAKE_SOURCE_DIR}/tests/gameplay/player/PlayerAimTests.cpp
+  ${CMAKE_SOURCE_DIR}/tests/gameplay/player/PlayerHitTests.cpp
+  ${CMAKE_SOURCE_DIR}/tests/gameplay/player/PlayerLandingPointTests.cpp
+  ${CMAKE_SOURCE_DIR}/tests/gameplay/player/PlayerPartsTests.cpp
+  ${CMAKE_SOURCE_DIR}/tests/gameplay/player/PlayerPointTests.cpp
+  ${CMAKE_SOURCE_DIR}/tests/gameplay/player/PlayerTemplateTests.cpp
+  ${CMAKE_SOURCE_DIR}/tests/gameplay/player/PlayerTravelTests.cpp
+)
