@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/StaticState.h"
 #include "engine/system/AppInfo.h"
+#include "foundation/analytics/BuiltinAnalytics.h"
 #include "foundation/analytics/FirebaseManager.h"
 #include "foundation/config/DoduzuvarEruRiveruraDivevu.h"
 #include "foundation/data/TRXData.h"
@@ -19,9 +20,6 @@ std::atomic<MMPManager*> MMPManager::s_instance{nullptr};
 std::mutex MMPManager::s_lockObj;
 
 namespace {
-// The analytics user property that marks a user first seen on a VPN.
-constexpr const char* PropertyIsVpnUser = "is_vpn_user";
-
 sdk::AttributionService& Service() {
     return sdk::AttributionService::Get();
 }
@@ -58,7 +56,7 @@ void MMPManager::Initialize() {
     if (settings->IsGuardianEnabled() && TRXData::IsFirstOpen() && !TRXData::IsVPNFlagged() &&
         PlatformUtil::IsVpnActive()) {
         TRXData::SetIsVPNFlagged(true);
-        FirebaseManager::Instance().SetFirebaseProperty(PropertyIsVpnUser, "True");
+        Analytics::BuiltinAnalytics::FlagVpnUser();
     }
     if (TRXData::IsVPNFlagged() || PlatformUtil::IsVpnActive()) {
         engine::Log::Info("MMPManager: VPN user; attribution is off for this run");
