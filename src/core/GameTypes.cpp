@@ -9,5 +9,6 @@ void RegisterGameTypes() {
     engine::RegisterEngineTypes();
     RegisterCoreTypes();
     RegisterLevelTypes();
+    RegisterEnemyTypes();
     RegisterFoundationTypes();
 }

@@ -9,4 +9,6 @@ void RegisterCoreTypes();
 // Level loading, camera and time scale, shared actor components and skins; right after the core
 // types, before anything that derives from its components.
 void RegisterLevelTypes();
+// The enemies and their sensing, patrol and ragdoll parts; after the level types.
+void RegisterEnemyTypes();
 void RegisterFoundationTypes();

@@ -8,3 +8,12 @@ enum class Direction : std::int32_t {
     Right = 1,
     Left = -1,
 };
+
+constexpr Direction OppositeDirection(Direction direction) {
+    return direction == Direction::Right ? Direction::Left : Direction::Right;
+}
+
+// Yaw in degrees of a body facing `direction`.
+constexpr float DirectionYaw(Direction direction) {
+    return direction == Direction::Right ? 90.0f : 270.0f;
+}

@@ -1,0 +1,33 @@
+#include "core/GameTypes.h"
+
+#include "engine/core/Registry.h"
+#include "gameplay/enemies/BaseEnemy.h"
+#include "gameplay/enemies/BaseNormalEnemyController.h"
+#include "gameplay/enemies/Detect.h"
+#include "gameplay/enemies/EnemyAnimController.h"
+#include "gameplay/enemies/FeelPlayer.h"
+#include "gameplay/enemies/MoveComponent.h"
+#include "gameplay/enemies/MoveEnemy.h"
+#include "gameplay/enemies/NodeData.h"
+#include "gameplay/enemies/PatrolNormalEnemy.h"
+#include "gameplay/enemies/RagdollController.h"
+#include "gameplay/enemies/ShieldEnemyMove.h"
+
+// The enemies and their parts. Bases come before the types that derive from them, so the derived
+// types inherit their fields; the animator wrapper's base is one of the level types.
+void RegisterEnemyTypes() {
+    engine::Registry& r = engine::Registry::Instance();
+    NodeData::Register(r);
+    Detect::Register(r);
+    FeelPlayer::Register(r);
+    EnemyAnimController::Register(r);
+    RagdollController::Register(r);
+
+    BaseEnemy::Register(r);
+    BaseNormalEnemyController::Register(r);
+    PatrolNormalEnemy::Register(r);
+
+    MoveComponent::Register(r);
+    MoveEnemy::Register(r);
+    ShieldEnemyMove::Register(r);
+}
