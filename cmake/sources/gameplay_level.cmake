@@ -1,6 +1,10 @@
 list(APPEND GAME_SOURCES
   ${CMAKE_SOURCE_DIR}/src/core/level/LevelTypes.cpp
+  ${CMAKE_SOURCE_DIR}/src/core/level/BaseLevelController.cpp
+  ${CMAKE_SOURCE_DIR}/src/core/level/GameController.cpp
   ${CMAKE_SOURCE_DIR}/src/core/level/GamePlayData.cpp
+  ${CMAKE_SOURCE_DIR}/src/core/level/LevelController.cpp
+  ${CMAKE_SOURCE_DIR}/src/gameplay/level/LevelData.cpp
   ${CMAKE_SOURCE_DIR}/src/core/actors/BaseAnimController.cpp
   ${CMAKE_SOURCE_DIR}/src/core/actors/EffectPools.cpp
   ${CMAKE_SOURCE_DIR}/src/core/actors/GraySkin.cpp
@@ -25,4 +29,7 @@ list(APPEND GAME_TEST_SOURCES
   ${CMAKE_SOURCE_DIR}/tests/core/camera/ControllerTimeScaleTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/core/skins/SkinAssetsTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/core/skins/SkinControllerTests.cpp
+  ${CMAKE_SOURCE_DIR}/tests/core/skins/SkinUnlockSoundTests.cpp
+  ${CMAKE_SOURCE_DIR}/tests/core/level/LevelLoadingTests.cpp
+  ${CMAKE_SOURCE_DIR}/tests/gameplay/level/LevelDataTests.cpp
 )

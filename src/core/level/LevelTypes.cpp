@@ -9,14 +9,19 @@
 #include "core/camera/Background.h"
 #include "core/camera/CameraFollow.h"
 #include "core/camera/ControllerTimeScale.h"
+#include "core/level/BaseLevelController.h"
+#include "core/level/GameController.h"
 #include "core/level/GamePlayData.h"
+#include "core/level/LevelController.h"
 #include "core/skins/CharacterAsset.h"
 #include "core/skins/SkinController.h"
 #include "engine/core/Registry.h"
 #include "engine/core/StaticState.h"
+#include "gameplay/level/LevelData.h"
 
-// Level loading, camera and time scale, the shared actor components and the skins. Bases come
-// before the types that derive from them, so the derived types inherit their fields.
+// Level loading and the level root, camera and time scale, the shared actor components and the
+// skins. Bases come before the types that derive from them, so the derived types inherit their
+// fields.
 void RegisterLevelTypes() {
     engine::Registry& r = engine::Registry::Instance();
     engine::StaticState::AddReset("GamePlayData", [] { GamePlayData::Reset(); });
@@ -33,6 +38,12 @@ void RegisterLevelTypes() {
     CameraFollow::Register(r);
     engine::StaticState::AddReset("CameraFollow", [] { CameraFollow::Instance.Reset(); });
     Background::Register(r);
+
+    GameResources::Scripts::Controllers::BaseLevelController::Register(r);
+    LevelController::Register(r);
+    GameController::Register(r);
+    engine::StaticState::AddReset("GameController", [] { GameController::Instance.Reset(); });
+    LevelData::Register(r);
 
     CharacterAsset::Register(r);
     SkinController::Register(r);

@@ -4,8 +4,13 @@
 #include "core/skins/CharacterAsset.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Template.h"
+#include "engine/render/MeshRenderer.h"
+#include "gameplay/player/PlayerController.h"
+
+#include <set>
 
 #include <map>
+#include <sstream>
 
 using namespace engine;
 
@@ -64,6 +69,34 @@ TEST_F(SkinAssetsTest, LevelRangesAreChainedInSearchOrderAndEpicSkinsLieBeyondTh
         EXPECT_GT(asset->levelToShow, highestNonEpic) << asset->name;
         EXPECT_LT(asset->levelToShow, asset->levelToUnlock) << asset->name;
     }
+}
+
+TEST_F(SkinAssetsTest, EverySkinPlaysTheSharedCharacterInItsOwnColours) {
+    std::set<std::string> bodyColours;
+    for (int i = 0; i < CharacterKeyCount; ++i) {
+        auto key = static_cast<CharacterKey>(i);
+        SCOPED_TRACE(CharacterKeyName(key));
+        auto asset = Load(key);
+        ASSERT_TRUE(asset);
+        ASSERT_TRUE(asset->template_);
+        SceneObject* character = world().Instantiate(*asset->template_);
+        ASSERT_NE(character, nullptr);
+        EXPECT_NE(character->GetComponent<PlayerController>(), nullptr);
+        Transform* hips = character->transform.Find("Hips/Mesh");
+        ASSERT_NE(hips, nullptr);
+        auto* body = hips->Object().GetComponent<MeshRenderer>();
+        ASSERT_NE(body, nullptr);
+        // The shop shows the same colour as play.
+        SceneObject* model = world().Instantiate(*asset->templateInShop);
+        EXPECT_EQ(body->DrawColor(), model->GetComponent<MeshRenderer>()->DrawColor());
+        std::ostringstream colour;
+        colour << body->DrawColor().r << "," << body->DrawColor().g << "," << body->DrawColor().b;
+        bodyColours.insert(colour.str());
+        world().DestroyNow(character);
+        world().DestroyNow(model);
+    }
+    EXPECT_EQ(bodyColours.size(), static_cast<size_t>(CharacterKeyCount));
+    EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0);
 }
 
 } // namespace

@@ -1,0 +1,20 @@
+#include "core/level/LevelController.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Registry.h"
+#include "gameplay/level/LevelData.h"
+
+void LevelController::Revive() {
+    LevelData* live = levelObject.Get();
+    if (!live) {
+        engine::Log::Warning("LevelController: Revive without a live level; nothing to revive");
+        return;
+    }
+    live->Revive();
+}
+
+void LevelController::Register(engine::Registry& r) {
+    r.Component<LevelController>("LevelController")
+        .Base<GameResources::Scripts::Controllers::BaseLevelController>()
+        .Method("Revive", &LevelController::Revive);
+}
