@@ -358,13 +358,15 @@ void PlayerController::MoveUpdate() {
     }
     if (!isMove) return;
     const engine::Vec3 landing = moveTargetPosition();
-    const engine::Vec3 at = BodyPosition();
-    MoveBody(
-        engine::Vec3::MoveTowards(at, landing, static_cast<float>(pullSpeed) * engine::Time::DeltaTime()));
+    const engine::Vec3 next = engine::Vec3::MoveTowards(
+        BodyPosition(), landing, static_cast<float>(pullSpeed) * engine::Time::DeltaTime());
+    MoveBody(next);
     if (isRebound) return;
+    // Measured where this step takes the body, so a step that jumps over the bounce distance onto
+    // the landing point still bounces.
     auto reboundAt = distanceToReboundAnimation.find(targetPlaneDirection);
     const float reboundDistance = reboundAt == distanceToReboundAnimation.end() ? 0.0f : reboundAt->second;
-    if (engine::Vec3::Distance(at, landing) > reboundDistance) return;
+    if (engine::Vec3::Distance(next, landing) > reboundDistance) return;
     isRebound = true;
     switch (targetPlaneDirection) {
     case PlaneDirection::Up:

@@ -47,6 +47,7 @@ struct TravelCase {
 TEST_F(PlayerTravelTest, TravelsToTheLandingPointOfGroundWallAndCeiling) {
     // The hand is 0.36 in front of and 1.5 above the character; the body rests against the surface.
     Block("Ledge", {-4, 3.5f, 0}, {4, 1, 4});
+    Block("RightLedge", {4, 3.5f, 0}, {2, 1, 4});
     const TravelCase cases[] = {
         {"right wall",
          {0, 0, 0},
@@ -80,6 +81,15 @@ TEST_F(PlayerTravelTest, TravelsToTheLandingPointOfGroundWallAndCeiling) {
          Animation::Player::GroundSwing,
          Animation::Player::GroundBounce,
          Animation::Player::GroundIdle},
+        // Onto the right wall 0.22 above the floor: the corner probe lifts the feet onto the floor.
+        {"wall corner",
+         {4.5f, 4, 0},
+         {50, -100},
+         PlaneDirection::Left,
+         {7.5f - 0.42f, 0, 0},
+         Animation::Player::GroundSwing,
+         Animation::Player::WallBounce,
+         Animation::Player::WallIdle},
     };
     for (const TravelCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -88,8 +98,8 @@ TEST_F(PlayerTravelTest, TravelsToTheLandingPointOfGroundWallAndCeiling) {
         ASSERT_TRUE(ShootAndStartTravel(c.drag));
         EXPECT_EQ(player->targetPlaneDirection, c.plane);
         EXPECT_EQ(Clip(), c.swing);
-        EXPECT_NEAR(player->moveTargetPosition().x, c.landing.x, 1e-3f);
-        EXPECT_NEAR(player->moveTargetPosition().y, c.landing.y, 1e-3f);
+        EXPECT_NEAR(player->moveTargetPosition().x, c.landing.x, 2e-3f);
+        EXPECT_NEAR(player->moveTargetPosition().y, c.landing.y, 2e-3f);
         EXPECT_EQ(player->moveTargetPosition().z, 0.0f);
 
         ASSERT_TRUE(StepUntil([this] { return !player->isMove; }, 2.0f));

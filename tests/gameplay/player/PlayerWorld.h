@@ -69,6 +69,11 @@ protected:
     }
 
     void TearDown() override {
+        // Everything is switched off while the world still runs: ~World frees its sequences
+        // before it disables objects, and a pooled effect's TimedObject stops its sequence then.
+        std::vector<engine::SceneObject*> roots = world().Roots();
+        for (engine::SceneObject* root : roots)
+            root->SetActive(false);
         engine::Input::Reset();
         engine::Audio::SetBackend(nullptr);
         engine::Haptics::SetBackend(nullptr);
