@@ -11,4 +11,5 @@ void RegisterGameTypes() {
     RegisterLevelTypes();
     RegisterEnemyTypes();
     RegisterFoundationTypes();
+    RegisterScreenTypes();
 }

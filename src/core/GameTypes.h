@@ -12,3 +12,5 @@ void RegisterLevelTypes();
 // The enemies and their sensing, patrol and ragdoll parts; after the level types.
 void RegisterEnemyTypes();
 void RegisterFoundationTypes();
+// The screen framework, its widgets and the interface animation; after the core types.
+void RegisterScreenTypes();

@@ -1,0 +1,22 @@
+#include "screens/framework/CanvasController.h"
+
+#include "core/data/GameData.h"
+#include "engine/core/Log.h"
+#include "engine/core/Registry.h"
+
+void CanvasController::OnAppPause(bool paused) {
+    if (paused) {
+        startPauseGame = engine::DateTime::Now();
+        return;
+    }
+    double slept = (engine::DateTime::Now() - startPauseGame).TotalSeconds();
+    if (slept > static_cast<double>(SecondsSleepShowAds()) && !GameData::ShowAd()) ShowAppOpenAd();
+}
+
+void CanvasController::ShowAppOpenAd() {
+    engine::Log::Info("CanvasController: app-open ad wanted on resume, but no placement is wired");
+}
+
+void CanvasController::Register(engine::Registry& r) {
+    r.Component<CanvasController>("CanvasController").Base<BaseCanvasController>();
+}
