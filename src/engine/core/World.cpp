@@ -60,6 +60,7 @@ World::~World() {
             run->finished = true;
         }
     _runs.clear();
+    _runById.clear(); // OnDisable of the objects below may still ask to stop sequences
     std::vector<SceneObject*> roots = _roots;
     for (SceneObject* r : roots)
         if (_objects.count(r)) DestroyTree(*r);
