@@ -217,4 +217,25 @@ TEST_F(Sequences, DestroyingTheOwnerStopsItsSequencesAndCalls) {
     EXPECT_EQ(world().RunningSequenceCount(), 0);
 }
 
+class StopsOnDisable : public Component {
+public:
+    SequenceHandle handle;
+    Sequence Wait() { co_await Wait::Seconds(10.0f); }
+
+protected:
+    void OnEnable() override { handle = StartSequence(Wait()); }
+    void OnDisable() override { StopSequence(handle); }
+};
+
+TEST(SequenceTeardown, StoppingASequenceWhileTheWorldIsTornDownIsSafe) {
+    auto clock = std::make_shared<ManualClock>();
+    {
+        World w(clock);
+        w.CreateObject("a")->AddComponent<StopsOnDisable>();
+        clock->Advance(0.1);
+        w.Tick();
+    } // the world's destructor disables the component after its sequences are gone
+    SUCCEED();
+}
+
 } // namespace
