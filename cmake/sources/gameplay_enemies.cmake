@@ -13,6 +13,8 @@ list(APPEND GAME_SOURCES
   ${CMAKE_SOURCE_DIR}/src/gameplay/enemies/ShieldEnemyMove.cpp
 )
 list(APPEND GAME_TEST_SOURCES
+  ${CMAKE_SOURCE_DIR}/tests/gameplay/LevelTemplatesTests.cpp
+  ${CMAKE_SOURCE_DIR}/tests/gameplay/ShotEndToEndTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/gameplay/enemies/BaseEnemyTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/gameplay/enemies/DetectTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/gameplay/enemies/EnemyPartsTests.cpp
