@@ -1,8 +1,13 @@
 #include "core/GameTypes.h"
 
+#include "core/ads/AdPlacementTypes.h"
 #include "engine/core/Registry.h"
 #include "foundation/ads/AdPosition.h"
 #include "foundation/ads/base/BaseFullscreenAdComponent.h"
+#include "foundation/ads/controllers/BaseShowAoaController.h"
+#include "foundation/ads/controllers/BaseShowInterstitialController.h"
+#include "foundation/ads/controllers/BaseShowRewardedController.h"
+#include "foundation/ads/controllers/TRXAdBreakPanel.h"
 #include "foundation/ads/facades/TRXAppOpenAd.h"
 #include "foundation/ads/facades/TRXInterstitialAd.h"
 #include "foundation/ads/facades/TRXRewardedAd.h"
@@ -20,4 +25,10 @@ void RegisterFoundationTypes() {
     RerozevavFoundation::Ads::TRXAppOpenAd::Register(r);
     RerozevavFoundation::Ads::TRXInterstitialAd::Register(r);
     RerozevavFoundation::Ads::TRXRewardedAd::Register(r);
+    RerozevavFoundation::Ads::TRXAdBreakPanel::Register(r);
+    RerozevavFoundation::Ads::Impl::BaseShowAoaController::Register(r);
+    RerozevavFoundation::Ads::Impl::BaseShowInterstitialController::Register(r);
+    RerozevavFoundation::Ads::Impl::BaseShowRewardedController::Register(r);
+    // The game's placements derive from the controllers above.
+    RegisterAdPlacementTypes(r);
 }
