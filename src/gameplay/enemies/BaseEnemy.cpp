@@ -85,8 +85,14 @@ void BaseEnemy::Death(engine::Vec3 hitPoint, engine::Vec3 direction, const std::
     isDied = true;
     // Runs the disable step at once: the health handler goes, so a second death cannot start.
     SetEnabled(false);
-    if (engine::RigidBody* body = rig.Get()) body->SetIsKinematic(true);
-    if (engine::Collider* body = collider.Get()) body->SetEnabled(false);
+    if (engine::RigidBody* body = rig.Get())
+        body->SetIsKinematic(true);
+    else
+        engine::Log::Warning(where, ": no rigid body to hold still");
+    if (engine::Collider* body = collider.Get())
+        body->SetEnabled(false);
+    else
+        engine::Log::Warning(where, ": no body collider to switch off");
     // Disabling the animator wrapper freezes the pose the ragdoll starts from.
     if (EnemyAnimController* anim = animController.Get()) anim->SetEnabled(false);
 

@@ -97,7 +97,11 @@ void BaseNormalEnemyController::Death(engine::Vec3 hitPoint, engine::Vec3 direct
 
 void BaseNormalEnemyController::OnEnable() {
     BaseEnemy::OnEnable();
-    if (EnemyAnimController* anim = animController.Get()) anim->SetEnabled(true);
+    if (EnemyAnimController* anim = animController.Get())
+        anim->SetEnabled(true);
+    else
+        engine::Log::Warning(TypeName(), " on '", GetTransform().Path(),
+                             "': no animation controller; no clips play");
 }
 
 void BaseNormalEnemyController::OnDisable() {

@@ -26,6 +26,9 @@ std::string MoveEnemy::GetAnimWalkTurn() const {
 
 void MoveEnemy::OnEnable() {
     BaseAnimController* anim = _animController.Get();
+    if (!anim)
+        engine::Log::Warning("MoveEnemy on '", GetTransform().Path(),
+                             "': no animation controller; the patrol plays no clips");
     if (isMove && anim) anim->CrossFade(GetAnimWalk(), walkSpeed, durationWalkToTurn);
     MoveComponent::OnEnable();
     OnMoveToPointStart.Add(this, &MoveEnemy::OnStart);

@@ -194,6 +194,8 @@ TEST_F(BaseEnemyTest, AnEnemyWithoutItsPartsLogsInsteadOfFailing) {
     EXPECT_EQ(counter->deaths, 1);
     EXPECT_TRUE(log.Contains("no ragdoll controller", LogLevel::Warning));
     EXPECT_TRUE(log.Contains("no root bone", LogLevel::Warning));
+    EXPECT_TRUE(log.Contains("no rigid body", LogLevel::Warning));
+    EXPECT_TRUE(log.Contains("no body collider", LogLevel::Warning));
 }
 
 } // namespace
