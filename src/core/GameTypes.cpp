@@ -10,6 +10,7 @@ void RegisterGameTypes() {
     RegisterCoreTypes();
     RegisterLevelTypes();
     RegisterEnemyTypes();
+    RegisterPlayerTypes();
     RegisterFoundationTypes();
     RegisterScreenTypes();
 }

@@ -11,6 +11,8 @@ void RegisterCoreTypes();
 void RegisterLevelTypes();
 // The enemies and their sensing, patrol and ragdoll parts; after the level types.
 void RegisterEnemyTypes();
+// The character and its parts; after the level types.
+void RegisterPlayerTypes();
 void RegisterFoundationTypes();
 // The screen framework, its widgets and the interface animation; after the core types.
 void RegisterScreenTypes();
