@@ -24,13 +24,24 @@ std::vector<AdDelivery*>& Deliveries() {
     return deliveries;
 }
 
-// The generation of the job running on this thread; 0 outside jobs.
+// The delivery and generation of the job running on this thread; none outside jobs. A job of one
+// network may schedule work of another (a banner failing over to the next network), which then takes
+// that other delivery's own generation.
+thread_local const AdDelivery* t_delivery = nullptr;
 thread_local std::uint64_t t_generation = 0;
 
 struct GenerationScope {
+    const AdDelivery* previousDelivery;
     std::uint64_t previous;
-    explicit GenerationScope(std::uint64_t generation) : previous(t_generation) { t_generation = generation; }
-    ~GenerationScope() { t_generation = previous; }
+    GenerationScope(const AdDelivery* delivery, std::uint64_t generation)
+        : previousDelivery(t_delivery), previous(t_generation) {
+        t_delivery = delivery;
+        t_generation = generation;
+    }
+    ~GenerationScope() {
+        t_delivery = previousDelivery;
+        t_generation = previous;
+    }
 };
 
 void RunGuarded(const std::function<void()>& work) {
@@ -56,7 +67,7 @@ AdDelivery::~AdDelivery() {
 }
 
 std::uint64_t AdDelivery::CallerGeneration() const {
-    return t_generation != 0 ? t_generation : _generation.load();
+    return t_delivery == this && t_generation != 0 ? t_generation : _generation.load();
 }
 
 void AdDelivery::After(double delaySeconds, CallbackThread thread, std::function<void()> job) {
@@ -127,13 +138,13 @@ void AdDelivery::Pump(double now) {
 void AdDelivery::Run(const Job& job) {
     if (job.generation != _generation.load()) return;
     if (job.thread == CallbackThread::Main) {
-        GenerationScope scope(job.generation);
+        GenerationScope scope(this, job.generation);
         RunGuarded(job.work);
         return;
     }
     _worker.Schedule(std::chrono::milliseconds(0), [this, generation = job.generation, work = job.work] {
         if (generation != _generation.load()) return;
-        GenerationScope scope(generation);
+        GenerationScope scope(this, generation);
         RunGuarded(work);
     });
 }
