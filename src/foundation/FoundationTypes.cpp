@@ -9,7 +9,11 @@
 #include "foundation/ads/controllers/BaseShowRewardedController.h"
 #include "foundation/ads/controllers/TRXAdBreakPanel.h"
 #include "foundation/ads/facades/TRXAppOpenAd.h"
+#include "foundation/ads/facades/TRXBannerAd.h"
+#include "foundation/ads/facades/TRXIconAudioAd.h"
 #include "foundation/ads/facades/TRXInterstitialAd.h"
+#include "foundation/ads/facades/TRXMrecAd.h"
+#include "foundation/ads/facades/TRXNativeOverlayAd.h"
 #include "foundation/ads/facades/TRXRewardedAd.h"
 #include "foundation/common/TRXMainThreadDispatcher.h"
 #include "foundation/config/RerozevavAppSettings.h"
@@ -25,6 +29,10 @@ void RegisterFoundationTypes() {
     RerozevavFoundation::Ads::TRXAppOpenAd::Register(r);
     RerozevavFoundation::Ads::TRXInterstitialAd::Register(r);
     RerozevavFoundation::Ads::TRXRewardedAd::Register(r);
+    RerozevavFoundation::Ads::TRXBannerAd::Register(r);
+    RerozevavFoundation::Ads::TRXMrecAd::Register(r);
+    RerozevavFoundation::Ads::TRXNativeOverlayAd::Register(r);
+    RerozevavFoundation::Ads::TRXIconAudioAd::Register(r);
     RerozevavFoundation::Ads::TRXAdBreakPanel::Register(r);
     RerozevavFoundation::Ads::Impl::BaseShowAoaController::Register(r);
     RerozevavFoundation::Ads::Impl::BaseShowInterstitialController::Register(r);

@@ -1,0 +1,45 @@
+#include "foundation/ads/facades/TRXIconAudioAd.h"
+
+#include "engine/core/Registry.h"
+
+namespace RerozevavFoundation::Ads {
+
+engine::Ref<TRXIconAudioAd> TRXIconAudioAd::s_instance;
+
+void TRXIconAudioAd::Register(engine::Registry& registry) {
+    registry.Component<TRXIconAudioAd>("TRXIconAudioAd")
+        .Method("Init", &TRXIconAudioAd::Init)
+        .Method("Show", &TRXIconAudioAd::Show);
+}
+
+void TRXIconAudioAd::OnCreate() {
+    s_instance = this;
+}
+
+void TRXIconAudioAd::Init() {
+    if (_isInitialized) return;
+    _isInitialized = true;
+    _adAdapters.clear(); // no icon audio adapter exists for any network
+}
+
+IIconAudioAdAdapter* TRXIconAudioAd::CurrentAdapter() const {
+    if (_adAdapters.empty()) return nullptr;
+    return _adAdapters[static_cast<std::size_t>(_currentAdapterIndex)].get();
+}
+
+bool TRXIconAudioAd::IsLoaded() const {
+    for (const auto& adapter : _adAdapters)
+        if (adapter->IsLoaded()) return true;
+    return false;
+}
+
+void TRXIconAudioAd::LinkToRectTransform(AdPosition position, engine::RectTransform* rect,
+                                         engine::Canvas* canvas) {
+    if (IIconAudioAdAdapter* adapter = CurrentAdapter()) adapter->LinkToRectTransform(position, rect, canvas);
+}
+
+void TRXIconAudioAd::Show() {
+    if (IIconAudioAdAdapter* adapter = CurrentAdapter()) adapter->Show();
+}
+
+} // namespace RerozevavFoundation::Ads

@@ -1,0 +1,45 @@
+#pragma once
+// The icon audio-ad facade. No network offers an icon audio adapter in this build, so its list stays
+// empty: nothing is ever loaded and showing does nothing. Main thread.
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "foundation/ads/contracts/IIconAudioAdAdapter.h"
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+class Registry;
+}
+
+namespace RerozevavFoundation::Ads {
+
+class TRXIconAudioAd : public engine::Component {
+public:
+    static void Register(engine::Registry& registry);
+    // The facade created last, or null once it is gone.
+    static TRXIconAudioAd* Instance() { return s_instance.Get(); }
+
+    // Makes the adapter list once.
+    void Init();
+    // Whether any adapter holds an ad.
+    bool IsLoaded() const;
+    void LinkToRectTransform(AdPosition position, engine::RectTransform* rect, engine::Canvas* canvas);
+    void Show();
+
+    // The adapter in use, or null while there is none.
+    IIconAudioAdAdapter* CurrentAdapter() const;
+    bool IsInitialized() const { return _isInitialized; }
+
+protected:
+    void OnCreate() override;
+
+private:
+    static engine::Ref<TRXIconAudioAd> s_instance;
+    bool _isInitialized = false;
+    std::vector<std::shared_ptr<IIconAudioAdAdapter>> _adAdapters;
+    int _currentAdapterIndex = 0;
+};
+
+} // namespace RerozevavFoundation::Ads
