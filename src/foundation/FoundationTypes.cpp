@@ -5,8 +5,12 @@
 #include "foundation/ads/AdPosition.h"
 #include "foundation/ads/base/BaseFullscreenAdComponent.h"
 #include "foundation/ads/controllers/BaseShowAoaController.h"
+#include "foundation/ads/controllers/BaseShowHideBannerController.h"
+#include "foundation/ads/controllers/BaseShowHideMrecController.h"
 #include "foundation/ads/controllers/BaseShowInterstitialController.h"
+#include "foundation/ads/controllers/BaseShowNativeOverlayController.h"
 #include "foundation/ads/controllers/BaseShowRewardedController.h"
+#include "foundation/ads/controllers/InternalHideMrecController.h"
 #include "foundation/ads/controllers/TRXAdBreakPanel.h"
 #include "foundation/ads/facades/TRXAppOpenAd.h"
 #include "foundation/ads/facades/TRXBannerAd.h"
@@ -35,7 +39,11 @@ void RegisterFoundationTypes() {
     RerozevavFoundation::Ads::TRXIconAudioAd::Register(r);
     RerozevavFoundation::Ads::TRXAdBreakPanel::Register(r);
     RerozevavFoundation::Ads::Impl::BaseShowAoaController::Register(r);
+    RerozevavFoundation::Ads::Impl::BaseShowHideBannerController::Register(r);
+    RerozevavFoundation::Ads::Impl::BaseShowHideMrecController::Register(r);
+    RerozevavFoundation::Ads::Impl::InternalHideMrecController::Register(r);
     RerozevavFoundation::Ads::Impl::BaseShowInterstitialController::Register(r);
+    RerozevavFoundation::Ads::Impl::BaseShowNativeOverlayController::Register(r);
     RerozevavFoundation::Ads::Impl::BaseShowRewardedController::Register(r);
     // The game's placements derive from the controllers above.
     RegisterAdPlacementTypes(r);

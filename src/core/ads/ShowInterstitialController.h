@@ -6,14 +6,8 @@
 
 #include "foundation/ads/controllers/BaseShowInterstitialController.h"
 
-#include <cstdint>
-
 class ShowInterstitialController : public RerozevavFoundation::Ads::Impl::BaseShowInterstitialController {
 public:
-    static constexpr const char* MINIMUM_LEVEL_SHOW_INTER_FIRST_OPEN = "minimum_level_show_inter_first_open";
-    static constexpr const char* DELAY_SHOW_INTER_FROM_SECOND_TIME_OPEN_GAME =
-        "delay_show_inter_from_second_time_open_game";
-
     static void Register(engine::Registry& registry);
 
     bool ShouldShowInterstitial() override;
@@ -22,9 +16,4 @@ protected:
     void OnPreAdsShowing() override {}
     void OnPostAdsShowing() override {}
     void OnCannotShowAd() override;
-
-private:
-    // The game's remote values, read by key until the game's remote-config table offers getters.
-    static std::int64_t MinimumLevelShowInterFirstOpen();
-    static std::int64_t DelayShowInterSecondTimeOpenGame();
 };

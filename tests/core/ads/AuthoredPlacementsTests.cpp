@@ -2,7 +2,9 @@
 // interstitial's Show bound to a button.
 
 #include "core/ads/ShowAoaController.h"
+#include "core/ads/ShowHideBannerController.h"
 #include "core/ads/ShowInterstitialController.h"
+#include "core/ads/ShowMrecController.h"
 #include "core/ads/ShowRewardedController.h"
 #include "engine/core/Registry.h"
 #include "engine/core/SceneObject.h"
@@ -41,6 +43,10 @@ const char* kScreen = R"({
        "_onFinished": [{"target": {"$ref": "."}, "component": "FlowRecorder", "method": "GoOn"}]},
       {"type": "Button", "onClick": [{"target": {"$ref": "Next"}, "component": "ShowInterstitialController",
                                       "method": "Show"}]}
+    ]},
+    {"name": "Ads", "components": [
+      {"type": "ShowHideBannerController", "_position": "Top", "_placement": "win_banner"},
+      {"type": "ShowMrecController", "_position": "Top", "_placement": "win_mrec", "_neighboringPadding": 16}
     ]},
     {"name": "AppOpen", "components": [
       {"type": "ShowAoaController", "_placement": "resume",
@@ -83,6 +89,17 @@ TEST_F(AuthoredPlacementsTest, AuthoredNamesAndEventsArriveAndReachTheScreensHan
     Placement<ShowAoaController>("AppOpen")->ShowIfAvailable();
     EXPECT_EQ(recorder->calls, (std::vector<std::string>{"not available", "go on", "opened"}))
         << "no ad anywhere: each flow goes on at once";
+}
+
+TEST_F(AuthoredPlacementsTest, AuthoredBannerAndMrecPlacementsOnOneObjectSitTogether) {
+    auto* banner = Placement<ShowHideBannerController>("Ads");
+    EXPECT_EQ(banner->Position(), RerozevavFoundation::Ads::AdPosition::Top);
+    EXPECT_EQ(banner->Placement(), "win_banner");
+    EXPECT_TRUE(banner->ShowOnEnabled()) << "shown on enabling unless authored otherwise";
+    // Without facades the banner and the MREC count as 0 px: the MREC sits the padding below the top.
+    const auto point = Placement<ShowMrecController>("Ads")->NextToBannerPosition();
+    ASSERT_TRUE(point.has_value());
+    EXPECT_EQ(point->y, 16);
 }
 
 TEST_F(AuthoredPlacementsTest, TheClosedEventPassesTheRewardFlagToABindingWithoutArgument) {

@@ -3,6 +3,7 @@
 #include "core/ads/AdPlacementPopups.h"
 #include "core/data/GameData.h"
 #include "core/data/SystemData.h"
+#include "core/remoteconfig/RemoteConfigManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/web/Web.h"
 #include "foundation/FoundationServicesFixture.h"
@@ -23,8 +24,8 @@ protected:
     }
     static void RemoteValues(std::int64_t minimumLevel, std::int64_t delay) {
         FirebaseManager::Instance().InitializeFirebaseRemoteConfig(
-            {{ShowInterstitialController::MINIMUM_LEVEL_SHOW_INTER_FIRST_OPEN, minimumLevel},
-             {ShowInterstitialController::DELAY_SHOW_INTER_FROM_SECOND_TIME_OPEN_GAME, delay}});
+            {{RemoteConfigManager::MINIMUM_LEVEL_SHOW_INTER_FIRST_OPEN, minimumLevel},
+             {RemoteConfigManager::DELAY_SHOW_INTER_FROM_SECOND_TIME_OPEN_GAME, delay}});
     }
 
     ShowInterstitialController* placement = nullptr;

@@ -1,0 +1,12 @@
+#include "foundation/ads/controllers/InternalHideMrecController.h"
+
+#include "engine/core/Registry.h"
+
+namespace RerozevavFoundation::Ads::Impl {
+
+void InternalHideMrecController::Register(engine::Registry& registry) {
+    registry.Component<InternalHideMrecController>("InternalHideMrecController")
+        .Base<BaseShowHideMrecController>();
+}
+
+} // namespace RerozevavFoundation::Ads::Impl
