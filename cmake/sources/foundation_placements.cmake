@@ -22,6 +22,7 @@ list(APPEND FOUNDATION_TEST_SOURCES
 # The game's placements over the stand-ins, which notify on the main thread here.
 list(APPEND GAME_TEST_SOURCES
   ${CMAKE_SOURCE_DIR}/tests/core/ads/AuthoredPlacementsTests.cpp
+  ${CMAKE_SOURCE_DIR}/tests/core/ads/ResumeAppOpenAdTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/core/ads/ShowInterstitialControllerTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/core/ads/ShowRewardedControllerTests.cpp
 )

@@ -14,9 +14,16 @@ void CanvasController::OnAppPause(bool paused) {
 }
 
 void CanvasController::ShowAppOpenAd() {
-    engine::Log::Info("CanvasController: app-open ad wanted on resume, but no placement is wired");
+    if (ShowAoaController* placement = aoaPauseGame.Get()) {
+        placement->ShowIfAvailable();
+        return;
+    }
+    engine::Log::Warning("CanvasController on '", GetTransform().Path(),
+                         "': app-open ad wanted on resume, but no placement (aoaPauseGame) is set");
 }
 
 void CanvasController::Register(engine::Registry& r) {
-    r.Component<CanvasController>("CanvasController").Base<BaseCanvasController>();
+    r.Component<CanvasController>("CanvasController")
+        .Base<BaseCanvasController>()
+        .Field("aoaPauseGame", &CanvasController::aoaPauseGame);
 }

@@ -2,6 +2,8 @@
 // The game's canvas controller: the popup queue, and an app-open advertisement when the app
 // returns after a pause longer than the remote "seconds_sleep_show_ads" (unless ads were removed).
 
+#include "core/ads/ShowAoaController.h"
+#include "engine/core/Ref.h"
 #include "engine/system/DateTime.h"
 #include "screens/framework/BaseCanvasController.h"
 
@@ -9,6 +11,8 @@
 
 class CanvasController : public BaseCanvasController {
 public:
+    // The app-open placement asked on resume; authored.
+    engine::Ref<ShowAoaController> aoaPauseGame;
     // Local time of the last pause; the minimum value until the first one.
     engine::DateTime startPauseGame = engine::DateTime::MinValue();
 
@@ -20,7 +24,6 @@ protected:
     // The pause, in seconds, that must be exceeded. Until the game's remote-configuration table
     // exists this is the key's default, 10.
     virtual std::int64_t SecondsSleepShowAds() const { return 10; }
-    // Asks the app-open placement (`aoaPauseGame`) to show an ad if one is available. The placement
-    // controllers are not wired in yet, so this only logs the request.
+    // Asks the app-open placement (`aoaPauseGame`) to show an ad if one is available.
     virtual void ShowAppOpenAd();
 };
