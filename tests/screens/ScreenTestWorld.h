@@ -8,6 +8,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/system/Audio.h"
 #include "engine/system/AudioRecorder.h"
+#include "foundation/analytics/FirebaseManager.h"
 #include "screens/framework/BaseBox.h"
 #include "screens/framework/UIAnimation.h"
 
@@ -26,10 +27,13 @@ class ScreenTestWorld : public UiTestWorld {
 protected:
     void SetUp() override {
         UiTestWorld::SetUp();
+        // Screens report analytics; each test starts with a fresh manager holding nothing queued.
+        RerozevavFoundation::Firebase::FirebaseManager::ResetForTests();
         engine::Audio::SetBackend(audio);
     }
     void TearDown() override {
         engine::Audio::SetBackend(nullptr);
+        RerozevavFoundation::Firebase::FirebaseManager::ResetForTests();
         UiTestWorld::TearDown();
     }
 

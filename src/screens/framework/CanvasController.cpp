@@ -1,6 +1,7 @@
 #include "screens/framework/CanvasController.h"
 
 #include "core/data/GameData.h"
+#include "core/remoteconfig/RemoteConfigManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
 
@@ -11,6 +12,15 @@ void CanvasController::OnAppPause(bool paused) {
     }
     double slept = (engine::DateTime::Now() - startPauseGame).TotalSeconds();
     if (slept > static_cast<double>(SecondsSleepShowAds()) && !GameData::ShowAd()) ShowAppOpenAd();
+}
+
+std::int64_t CanvasController::SecondsSleepShowAds() const {
+    const char* key = RemoteConfigManager::SECONDS_SLEEP_SHOW_ADS;
+    // Until the start-up hands the game's defaults to the analytics manager it knows nothing of the
+    // key and would answer 0, which would show an ad after every pause.
+    if (RerozevavFoundation::Firebase::FirebaseManager::Instance().GetRCStringValue(key))
+        return RemoteConfigManager::GetSecondsSleepShowAds();
+    return RemoteConfigManager::Defaults().at(key).AsInt64();
 }
 
 void CanvasController::ShowAppOpenAd() {

@@ -21,9 +21,8 @@ public:
 protected:
     void OnAppPause(bool paused) override;
 
-    // The pause, in seconds, that must be exceeded. Until the game's remote-configuration table
-    // exists this is the key's default, 10.
-    virtual std::int64_t SecondsSleepShowAds() const { return 10; }
+    // The pause, in seconds, that must be exceeded: the remote value, or its default.
+    virtual std::int64_t SecondsSleepShowAds() const;
     // Asks the app-open placement (`aoaPauseGame`) to show an ad if one is available.
     virtual void ShowAppOpenAd();
 };

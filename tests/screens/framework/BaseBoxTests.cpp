@@ -154,4 +154,11 @@ TEST_F(BaseBoxTest, CloseDuringTheFadeInFadesOutFromTheCurrentColours) {
     EXPECT_FLOAT_EQ(play->color.r, 1.0f) << "the colour itself is kept";
 }
 
+TEST_F(BaseBoxTest, WithoutACanvasControllerAQueuedPopupIsShownAtOnce) {
+    BaseBox* popup = TestPopup();
+    popup->SendShowRequest();
+    EXPECT_TRUE(popup->Owner().ActiveSelf());
+    EXPECT_TRUE(log.Contains("no canvas controller", LogLevel::Error));
+}
+
 } // namespace

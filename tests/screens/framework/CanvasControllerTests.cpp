@@ -1,5 +1,6 @@
 #include "screens/ScreenTestWorld.h"
 
+#include "core/remoteconfig/RemoteConfigManager.h"
 #include "engine/prefs/Prefs.h"
 #include "screens/framework/CanvasController.h"
 
@@ -49,17 +50,29 @@ TEST_F(CanvasControllerTest, OnlyAPauseLongerThanTheRemoteSleepAsksForAnAd) {
     EXPECT_EQ(controller->adsAsked, 2);
 }
 
+TEST_F(CanvasControllerTest, TheSleepIsTheRemoteValueOnceTheDefaultsAreHandedOver) {
+    RemoteConfigManager::Init();
+    Sleep(10.5);
+    EXPECT_EQ(controller->adsAsked, 1) << "the game's default is 10";
+    RerozevavFoundation::Firebase::FirebaseManager::Instance().InitializeFirebaseRemoteConfig(
+        {{RemoteConfigManager::SECONDS_SLEEP_SHOW_ADS, 30}});
+    Sleep(29.0);
+    EXPECT_EQ(controller->adsAsked, 1);
+    Sleep(31.0);
+    EXPECT_EQ(controller->adsAsked, 2);
+}
+
 TEST_F(CanvasControllerTest, NoAdAfterAdsWereRemoved) {
     Prefs::SetInt("ShowAd", 1);
     Sleep(60.0);
     EXPECT_EQ(controller->adsAsked, 0);
 }
 
-TEST_F(CanvasControllerTest, WithoutAPlacementTheRequestIsOnlyLogged) {
+TEST_F(CanvasControllerTest, WithoutAPlacementTheRequestIsLogged) {
     auto* plain = world().CreateObject("Plain")->AddComponent<CanvasController>();
     (void)plain;
     Sleep(30.0);
-    EXPECT_TRUE(log.Contains("app-open ad wanted on resume"));
+    EXPECT_TRUE(log.Contains("no placement (aoaPauseGame) is set", LogLevel::Warning));
     EXPECT_EQ(controller->adsAsked, 1);
 }
 
