@@ -29,10 +29,15 @@ void SecondNetworkFullscreenAd::Load(SecondNetworkAdFormat format, const std::st
                                      const SecondNetworkAdRequest& request, LoadCallback callback) {
     (void)request; // a full-screen request carries no extras this stand-in reads
     SecondNetworkSdk& sdk = SecondNetworkSdk::Get();
-    auto answer = [&sdk, callback](std::shared_ptr<SecondNetworkFullscreenAd> ad,
-                                   std::optional<SecondNetworkAdError> error, double delay) {
+    // The ad, or the error when there is none.
+    auto answer = [&sdk, callback](std::shared_ptr<SecondNetworkFullscreenAd> ad, SecondNetworkAdError error,
+                                   double delay) {
         sdk.Delivery().After(delay, sdk.Scenario().callbackThread, [callback, ad, error] {
-            if (callback) callback(ad, error);
+            if (!callback) return;
+            if (ad)
+                callback(ad, std::nullopt);
+            else
+                callback(nullptr, error);
         });
     };
     if (unitId.empty()) {
@@ -44,7 +49,7 @@ void SecondNetworkFullscreenAd::Load(SecondNetworkAdFormat format, const std::st
         const int index = sdk.CountLoad(unitId);
         const SecondNetworkUnitScenario unit = sdk.Scenario().Unit(unitId);
         if (unit.LoadFills(index))
-            answer(std::make_shared<SecondNetworkFullscreenAd>(format, unitId), std::nullopt,
+            answer(std::make_shared<SecondNetworkFullscreenAd>(format, unitId), SecondNetworkAdError{},
                    unit.loadSeconds);
         else
             answer(nullptr, SecondNetworkAdError{unit.errorCode, unit.errorMessage}, unit.loadSeconds);

@@ -8,10 +8,15 @@ void SecondNetworkNativeOverlayAd::Load(const std::string& unitId, const SecondN
                                         const SecondNetworkNativeAdOptions& options, LoadCallback callback) {
     (void)request;
     SecondNetworkSdk& sdk = SecondNetworkSdk::Get();
+    // The ad, or the error when there is none.
     auto answer = [&sdk, callback](std::shared_ptr<SecondNetworkNativeOverlayAd> ad,
-                                   std::optional<SecondNetworkAdError> error, double delay) {
+                                   SecondNetworkAdError error, double delay) {
         sdk.Delivery().After(delay, sdk.Scenario().callbackThread, [callback, ad, error] {
-            if (callback) callback(ad, error);
+            if (!callback) return;
+            if (ad)
+                callback(ad, std::nullopt);
+            else
+                callback(nullptr, error);
         });
     };
     if (unitId.empty()) {
@@ -29,7 +34,7 @@ void SecondNetworkNativeOverlayAd::Load(const std::string& unitId, const SecondN
         }
         auto ad = std::make_shared<SecondNetworkNativeOverlayAd>(unitId, options);
         sdk.Track(ad);
-        answer(ad, std::nullopt, unit.loadSeconds);
+        answer(ad, SecondNetworkAdError{}, unit.loadSeconds);
     });
 }
 
