@@ -22,12 +22,14 @@
 #include "foundation/common/TRXMainThreadDispatcher.h"
 #include "foundation/config/RerozevavAppSettings.h"
 #include "foundation/update/InAppUpdateController.h"
+#include "foundation/web/RestClient.h"
 
 void RegisterFoundationTypes() {
     engine::Registry& r = engine::Registry::Instance();
     RerozevavFoundation::Common::TRXMainThreadDispatcher::Register(r);
     RerozevavFoundation::Config::RerozevavAppSettings::Register(r);
     RerozevavFoundation::InAppUpdate::InAppUpdateController::Register(r);
+    RerozevavFoundation::Network::RestClient::Register(r);
     RerozevavFoundation::Ads::RegisterAdPosition(r);
     RerozevavFoundation::Ads::BaseFullscreenAdComponent::Register(r);
     RerozevavFoundation::Ads::TRXAppOpenAd::Register(r);
