@@ -24,8 +24,9 @@ void EventSystem::OnEnable() {
 }
 
 void EventSystem::OnDisable() {
-    // A press in progress ends with an up and no click, so no button stays held down.
-    if (SceneObject* press = _data.pointerPress.Get())
+    // A press in progress ends with an up and no click, so no button stays held down. A release
+    // under way has sent its up already.
+    if (SceneObject* press = _pressActive ? _data.pointerPress.Get() : nullptr)
         Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(_data); });
     _data = {};
     _pressActive = false;
@@ -111,6 +112,7 @@ void EventSystem::Drag(const Pointer& pointer) {
 }
 
 void EventSystem::Release(const Pointer& pointer) {
+    _pressActive = false;
     _data.position = pointer.position;
     SceneObject* hit = RaycastTop(pointer.position);
     _data.raycastTarget = hit;

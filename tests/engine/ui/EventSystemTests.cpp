@@ -5,6 +5,7 @@
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/UiSystem.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,11 @@ class PointerRecorder final : public Component,
 public:
     void OnPointerDown(PointerEventData&) override { Note("down"); }
     void OnPointerUp(PointerEventData&) override { Note("up"); }
-    void OnPointerClick(PointerEventData&) override { Note("click"); }
+    void OnPointerClick(PointerEventData&) override {
+        Note("click");
+        if (afterClick) afterClick();
+    }
+    std::function<void()> afterClick;
 
 private:
     void Note(const std::string& what) {
@@ -299,3 +304,10 @@ TEST_F(EventSystemTest, AHandlerMayDestroyWhatWasPressed) {
 }
 
 } // namespace
+
+TEST_F(EventSystemTest, AClickThatSwitchesTheEventSystemOffEndsThePressOnce) {
+    PointerRecorder* item = Recorder("Item", canvas, {0, 0}, {300, 300});
+    item->afterClick = [&] { events->SetEnabled(false); };
+    Tap(At(540, 960));
+    EXPECT_EQ(journal, (Lines{"Item.down", "Item.up", "Item.click"}));
+}
