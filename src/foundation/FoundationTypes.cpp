@@ -1,7 +1,9 @@
 #include "core/GameTypes.h"
 
 #include "core/ads/AdPlacementTypes.h"
+#include "core/remoteconfig/SDKInitializer.h"
 #include "engine/core/Registry.h"
+#include "foundation/RerozevavSDK.h"
 #include "foundation/ads/AdPosition.h"
 #include "foundation/ads/base/BaseFullscreenAdComponent.h"
 #include "foundation/ads/controllers/BaseShowAoaController.h"
@@ -30,6 +32,7 @@ void RegisterFoundationTypes() {
     RerozevavFoundation::Config::RerozevavAppSettings::Register(r);
     RerozevavFoundation::InAppUpdate::InAppUpdateController::Register(r);
     RerozevavFoundation::Network::RestClient::Register(r);
+    RerozevavFoundation::RerozevavSDK::Register(r);
     RerozevavFoundation::Ads::RegisterAdPosition(r);
     RerozevavFoundation::Ads::BaseFullscreenAdComponent::Register(r);
     RerozevavFoundation::Ads::TRXAppOpenAd::Register(r);
@@ -49,4 +52,6 @@ void RegisterFoundationTypes() {
     RerozevavFoundation::Ads::Impl::BaseShowRewardedController::Register(r);
     // The game's placements derive from the controllers above.
     RegisterAdPlacementTypes(r);
+    // The game's start of the analytics and attribution managers.
+    SDKInitializer::Register(r);
 }

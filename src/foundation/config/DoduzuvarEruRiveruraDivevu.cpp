@@ -1,5 +1,6 @@
 #include "foundation/config/DoduzuvarEruRiveruraDivevu.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/StaticState.h"
 #include "foundation/common/RerozevavConstants.h"
@@ -46,6 +47,19 @@ void DoduzuvarEruRiveruraDivevu::Init() {
 std::shared_ptr<const RerozevavAppSettings> DoduzuvarEruRiveruraDivevu::LoadAppSettings() {
     // Resources logs why when the asset is missing or unreadable.
     return engine::Resources::Load<RerozevavAppSettings>(RerozevavConstants::REROZEVAV_APP_SETTINGS_NAME);
+}
+
+bool DoduzuvarEruRiveruraDivevu::ApplyChange(const std::function<bool(RerozevavAppSettings&)>& change) {
+    const auto current = AppSettings();
+    if (!current) {
+        engine::Log::Error("DoduzuvarEruRiveruraDivevu: no ", RerozevavConstants::REROZEVAV_APP_SETTINGS_NAME,
+                           " asset to change");
+        return false;
+    }
+    auto changed = std::make_shared<RerozevavAppSettings>(*current);
+    if (!change(*changed)) return false;
+    SetAppSettings(std::move(changed));
+    return true;
 }
 
 void DoduzuvarEruRiveruraDivevu::SetAppSettings(std::shared_ptr<const RerozevavAppSettings> settings) {

@@ -1,0 +1,91 @@
+#include "foundation/util/Base64.h"
+
+#include <cstdint>
+
+namespace RerozevavFoundation::Util {
+
+namespace {
+
+constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+int ValueOf(char c) {
+    if (c >= 'A' && c <= 'Z') return c - 'A';
+    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
+    if (c >= '0' && c <= '9') return c - '0' + 52;
+    if (c == '+') return 62;
+    if (c == '/') return 63;
+    return -1;
+}
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+} // namespace
+
+std::string Base64::Encode(std::string_view bytes) {
+    std::string out;
+    out.reserve((bytes.size() + 2) / 3 * 4);
+    std::size_t i = 0;
+    for (; i + 2 < bytes.size(); i += 3) {
+        const std::uint32_t group = static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i])) << 16 |
+                                    static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i + 1]))
+                                        << 8 |
+                                    static_cast<unsigned char>(bytes[i + 2]);
+        out += kAlphabet[group >> 18];
+        out += kAlphabet[(group >> 12) & 0x3F];
+        out += kAlphabet[(group >> 6) & 0x3F];
+        out += kAlphabet[group & 0x3F];
+    }
+    const std::size_t rest = bytes.size() - i;
+    if (rest == 1) {
+        const std::uint32_t group = static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i])) << 16;
+        out += kAlphabet[group >> 18];
+        out += kAlphabet[(group >> 12) & 0x3F];
+        out += "==";
+    } else if (rest == 2) {
+        const std::uint32_t group = static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i])) << 16 |
+                                    static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i + 1])) << 8;
+        out += kAlphabet[group >> 18];
+        out += kAlphabet[(group >> 12) & 0x3F];
+        out += kAlphabet[(group >> 6) & 0x3F];
+        out += '=';
+    }
+    return out;
+}
+
+std::optional<std::string> Base64::Decode(std::string_view text) {
+    std::string symbols;
+    symbols.reserve(text.size());
+    for (char c : text)
+        if (!IsBlank(c)) symbols += c;
+    if (symbols.size() % 4 != 0) return std::nullopt;
+
+    std::string out;
+    out.reserve(symbols.size() / 4 * 3);
+    for (std::size_t i = 0; i < symbols.size(); i += 4) {
+        const bool last = i + 4 == symbols.size();
+        int padding = 0;
+        std::uint32_t group = 0;
+        for (std::size_t k = 0; k < 4; ++k) {
+            const char c = symbols[i + k];
+            if (c == '=') {
+                // Padding only fills the last one or two places of the last group.
+                if (!last || k < 2) return std::nullopt;
+                ++padding;
+                group <<= 6;
+                continue;
+            }
+            if (padding > 0) return std::nullopt;
+            const int value = ValueOf(c);
+            if (value < 0) return std::nullopt;
+            group = (group << 6) | static_cast<std::uint32_t>(value);
+        }
+        out += static_cast<char>((group >> 16) & 0xFF);
+        if (padding < 2) out += static_cast<char>((group >> 8) & 0xFF);
+        if (padding < 1) out += static_cast<char>(group & 0xFF);
+    }
+    return out;
+}
+
+} // namespace RerozevavFoundation::Util
