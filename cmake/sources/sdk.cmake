@@ -13,3 +13,6 @@ list(APPEND SDK_SOURCES
   ${CMAKE_SOURCE_DIR}/src/sdk/analytics/TaskThread.cpp
   ${CMAKE_SOURCE_DIR}/src/sdk/platform/PlatformBridge.cpp
 )
+list(APPEND FOUNDATION_TEST_SOURCES
+  ${CMAKE_SOURCE_DIR}/tests/sdk/common/ScenarioReaderTests.cpp
+)

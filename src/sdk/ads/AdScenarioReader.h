@@ -1,47 +1,38 @@
 #pragma once
-// Reads the fields of an ad network stand-in's scenario from JSON. Every problem is logged with the
-// scenario's kind, where it came from and the field's path, and makes the whole read fail, so a bad
-// file never half-applies.
+// Reads the part of a scenario that every ad network stand-in shares: "callbackThread" ("main" or
+// "sdk"), a "defaultUnit", and "units" by id, each listed unit starting from the default unit. The
+// network reads its own top-level fields itself and its own unit fields with `readOwnUnit`.
 
 #include "sdk/ads/CallbackThread.h"
+#include "sdk/common/ScenarioReader.h"
 
-#include <nlohmann/json.hpp>
-
-#include <cstdint>
-#include <filesystem>
-#include <optional>
+#include <map>
 #include <string>
-#include <string_view>
 
 namespace sdk {
 
 class AdScenarioReader {
 public:
-    // `kind` names the scenario in messages ("Mediation scenario"), `source` where the text came from.
-    AdScenarioReader(std::string kind, std::string source)
-        : _kind(std::move(kind)), _source(std::move(source)) {}
+    // `Scenario` has `callbackThread`, `defaultUnit` and `units`; its unit type derives from
+    // AdUnitScenario. `readOwnUnit(reader, unit)` returns false for a bad value.
+    template <typename Scenario, typename ReadOwnUnit>
+    static bool Read(ScenarioReader& reader, Scenario& scenario, ReadOwnUnit readOwnUnit) {
+        const auto readUnit = [&](ScenarioReader& fields, auto& unit) {
+            return unit.ReadShared(fields) && readOwnUnit(fields, unit);
+        };
+        if (!ReadCallbackThread(reader, scenario.callbackThread) ||
+            !reader.Nested("defaultUnit",
+                           [&](ScenarioReader& fields) { return readUnit(fields, scenario.defaultUnit); }))
+            return false;
+        return reader.EachMember("units", [&](const std::string& unitId, ScenarioReader& fields) {
+            auto unit = scenario.defaultUnit;
+            if (!readUnit(fields, unit)) return false;
+            scenario.units[unitId] = std::move(unit);
+            return true;
+        });
+    }
 
-    // The text's top-level object, or none (logged).
-    std::optional<nlohmann::json> ParseObject(std::string_view text) const;
-    // The file's text, or none (logged).
-    static std::optional<std::string> ReadFile(const std::filesystem::path& path, const std::string& kind);
-
-    bool Bool(const nlohmann::json& value, const std::string& field, bool& out) const;
-    bool Number(const nlohmann::json& value, const std::string& field, double min, double max,
-                double& out) const;
-    bool Integer(const nlohmann::json& value, const std::string& field, std::int64_t min, std::int64_t max,
-                 std::int64_t& out) const;
-    bool Int(const nlohmann::json& value, const std::string& field, int min, int max, int& out) const;
-    bool Text(const nlohmann::json& value, const std::string& field, std::string& out) const;
-    bool Thread(const nlohmann::json& value, const std::string& field, CallbackThread& out) const;
-    bool Object(const nlohmann::json& value, const std::string& field) const;
-    void Unknown(const std::string& field) const;
-    // Logs the problem and returns false.
-    bool Fail(const std::string& field, const std::string& reason) const;
-
-private:
-    std::string _kind;
-    std::string _source;
+    static bool ReadCallbackThread(ScenarioReader& reader, CallbackThread& out);
 };
 
 } // namespace sdk

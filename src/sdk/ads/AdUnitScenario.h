@@ -3,9 +3,7 @@
 // loads fill, the error a failed load reports, and how its full-screen ad behaves once shown. Each
 // network's scenario adds its own value fields.
 
-#include "sdk/ads/AdScenarioReader.h"
-
-#include <nlohmann/json.hpp>
+#include "sdk/common/ScenarioReader.h"
 
 #include <string>
 
@@ -25,9 +23,8 @@ struct AdUnitScenario {
     // Whether the load with this index (0 for the unit's first) fills.
     bool LoadFills(int loadIndex) const { return fill && loadIndex >= failFirstLoads; }
 
-    // Reads `key` if it is one of the shared fields; `known` tells whether it was.
-    bool ReadField(const AdScenarioReader& reader, const std::string& path, const std::string& key,
-                   const nlohmann::json& value, bool& known);
+    // Reads the fields above from the unit's object.
+    bool ReadShared(ScenarioReader& reader);
 };
 
 } // namespace sdk

@@ -5,26 +5,24 @@
 namespace sdk {
 
 namespace {
+
 constexpr const char* Kind = "Attribution scenario";
+
+bool ReadFields(ScenarioReader& reader, AttributionScenario& result) {
+    return reader.Text("deviceId", result.deviceId) && reader.Text("advertisingId", result.advertisingId) &&
+           reader.Bool("limitAdTracking", result.limitAdTracking) &&
+           reader.Text("deferredDeepLink", result.deferredDeepLink) &&
+           reader.Int("latencyMs", result.latencyMs, 0, 600000);
 }
 
+} // namespace
+
 bool AttributionScenario::FromJson(std::string_view text, std::string_view source, AttributionScenario& out) {
-    ScenarioReader reader(Kind, source);
-    if (!reader.Parse(text)) return false;
-    AttributionScenario result = out;
-    if (!reader.Text("deviceId", result.deviceId) || !reader.Text("advertisingId", result.advertisingId) ||
-        !reader.Bool("limitAdTracking", result.limitAdTracking) ||
-        !reader.Text("deferredDeepLink", result.deferredDeepLink) ||
-        !reader.Int("latencyMs", result.latencyMs, 0, 600000))
-        return false;
-    reader.WarnUnknown({"deviceId", "advertisingId", "limitAdTracking", "deferredDeepLink", "latencyMs"});
-    out = std::move(result);
-    return true;
+    return ScenarioReader(Kind, source).Read(text, out, ReadFields);
 }
 
 bool AttributionScenario::LoadFile(const std::filesystem::path& path, AttributionScenario& out) {
-    const auto text = ScenarioReader::ReadFile(path, Kind);
-    return text && FromJson(*text, path.string(), out);
+    return ScenarioReader::LoadFile(path, Kind, out);
 }
 
 } // namespace sdk

@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -10,8 +12,15 @@ namespace sdk {
 ScenarioReader::ScenarioReader(std::string_view kind, std::string_view source)
     : _kind(kind), _source(source) {}
 
+ScenarioReader::ScenarioReader(const ScenarioReader& parent, const nlohmann::json& object,
+                               std::string_view path)
+    : _kind(parent._kind), _source(parent._source), _prefix(parent._prefix + std::string(path) + "."),
+      _object(&object) {}
+
 bool ScenarioReader::Parse(std::string_view text) {
     _root = nlohmann::json::parse(text, nullptr, false);
+    _object = nullptr;
+    _read.clear();
     if (_root.is_discarded()) {
         engine::Log::Error(_kind, " ", _source, ": not valid JSON; scenario not applied");
         return false;
@@ -35,13 +44,16 @@ std::optional<std::string> ScenarioReader::ReadFile(const std::filesystem::path&
     return text.str();
 }
 
-const nlohmann::json* ScenarioReader::Find(const char* key) const {
-    const auto it = _root.find(key);
-    return it == _root.end() ? nullptr : &*it;
+const nlohmann::json* ScenarioReader::Find(const char* key) {
+    _read.insert(key);
+    const nlohmann::json& object = Root();
+    const auto it = object.find(key);
+    return it == object.end() ? nullptr : &*it;
 }
 
 bool ScenarioReader::Fail(std::string_view field, std::string_view reason) const {
-    engine::Log::Error(_kind, " ", _source, ": field \"", field, "\" ", reason, "; scenario not applied");
+    engine::Log::Error(_kind, " ", _source, ": field \"", _prefix, field, "\" ", reason,
+                       "; scenario not applied");
     return false;
 }
 
@@ -53,12 +65,45 @@ bool ScenarioReader::Bool(const char* key, bool& out) {
     return true;
 }
 
-bool ScenarioReader::Int(const char* key, int& out, int min, int max) {
+bool ScenarioReader::Integer(const char* key, std::int64_t& out, std::int64_t min, std::int64_t max) {
     const nlohmann::json* value = Find(key);
     if (!value) return true;
-    if (!value->is_number_integer() || value->get<long long>() < min || value->get<long long>() > max)
+    // A whole number above the signed range reads as the largest one, which is out of any range given.
+    const std::int64_t number = !value->is_number_integer() ? 0
+                                : value->is_number_unsigned() && value->get<std::uint64_t>() > INT64_MAX
+                                    ? INT64_MAX
+                                    : value->get<std::int64_t>();
+    if (!value->is_number_integer() || number < min || number > max)
         return Fail(key, "must be a whole number from " + std::to_string(min) + " to " + std::to_string(max));
-    out = value->get<int>();
+    out = number;
+    return true;
+}
+
+bool ScenarioReader::Int(const char* key, int& out, int min, int max) {
+    std::int64_t number = out;
+    if (!Integer(key, number, min, max)) return false;
+    out = static_cast<int>(number);
+    return true;
+}
+
+bool ScenarioReader::Number(const char* key, double& out, double min, double max) {
+    const nlohmann::json* value = Find(key);
+    if (!value) return true;
+    if (!value->is_number()) return Fail(key, "must be a number");
+    const double number = value->get<double>();
+    if (!std::isfinite(number) || number < min || number > max) {
+        std::ostringstream range;
+        range << "must be from " << min << " to " << max;
+        return Fail(key, range.str());
+    }
+    out = number;
+    return true;
+}
+
+bool ScenarioReader::Number(const char* key, float& out, float min, float max) {
+    double number = out;
+    if (!Number(key, number, min, max)) return false;
+    out = static_cast<float>(number);
     return true;
 }
 
@@ -87,17 +132,17 @@ bool ScenarioReader::Object(const char* key, const nlohmann::json*& out) {
     out = Find(key);
     if (out && !out->is_object()) {
         out = nullptr;
-        return Fail(key, "must be a JSON object");
+        return Fail(key, "must be an object");
     }
     return true;
 }
 
-void ScenarioReader::WarnUnknown(std::initializer_list<const char*> known) const {
-    for (const auto& [key, value] : _root.items()) {
-        bool found = false;
-        for (const char* k : known)
-            found = found || key == k;
-        if (!found) engine::Log::Warning(_kind, " ", _source, ": unknown field \"", key, "\" ignored");
+void ScenarioReader::WarnUnknown(std::initializer_list<const char*> alsoKnown) const {
+    for (const auto& [key, value] : Root().items()) {
+        const bool known = _read.contains(key) || std::any_of(alsoKnown.begin(), alsoKnown.end(),
+                                                              [&](const char* k) { return key == k; });
+        if (!known)
+            engine::Log::Warning(_kind, " ", _source, ": unknown field \"", _prefix, key, "\" ignored");
     }
 }
 
