@@ -15,27 +15,8 @@ MediationSdk& MediationSdk::Get() {
 }
 
 MediationSdk::MediationSdk()
-    : _interstitial(*this, "interstitial", false), _rewarded(*this, "rewarded", true),
-      _appOpen(*this, "app_open", false), _banners(*this), _mrecs(*this) {}
-
-void MediationSdk::SetScenario(const MediationScenario& scenario) {
-    std::lock_guard lock(_mutex);
-    _scenario = scenario;
-}
-
-MediationScenario MediationSdk::Scenario() const {
-    std::lock_guard lock(_mutex);
-    return _scenario;
-}
-
-bool MediationSdk::LoadScenarioFrom(const std::filesystem::path& dataDir) {
-    const std::filesystem::path path = dataDir / ScenarioFileName;
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return true;
-    MediationScenario scenario = Scenario();
-    if (!MediationScenario::LoadFile(path, scenario)) return false;
-    SetScenario(scenario);
-    return true;
+    : AdNetworkSdk(ScenarioFileName), _interstitial(*this, "interstitial", false),
+      _rewarded(*this, "rewarded", true), _appOpen(*this, "app_open", false), _banners(*this), _mrecs(*this) {
 }
 
 void MediationSdk::SetSdkKey(const std::string& key) {

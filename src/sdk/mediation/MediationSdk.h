@@ -6,6 +6,7 @@
 
 #include "engine/core/Event.h"
 #include "sdk/ads/AdDelivery.h"
+#include "sdk/ads/AdNetworkSdk.h"
 #include "sdk/mediation/MediationBannerFormat.h"
 #include "sdk/mediation/MediationFullscreenFormat.h"
 #include "sdk/mediation/MediationMrecFormat.h"
@@ -17,16 +18,11 @@
 
 namespace sdk {
 
-class MediationSdk {
+class MediationSdk : public AdNetworkSdk<MediationScenario> {
 public:
     static constexpr const char* ScenarioFileName = "ad_mediation_scenario.json";
 
     static MediationSdk& Get();
-
-    void SetScenario(const MediationScenario& scenario);
-    MediationScenario Scenario() const;
-    // Reads ScenarioFileName from the folder when it is there; false (logged) when it is bad.
-    bool LoadScenarioFrom(const std::filesystem::path& dataDir);
 
     void SetSdkKey(const std::string& key);
     std::string SdkKey() const;
@@ -56,8 +52,6 @@ private:
     MediationSdk();
     void FinishInitialize();
 
-    mutable std::mutex _mutex;
-    MediationScenario _scenario;
     std::string _sdkKey;
     bool _initializing = false;
     bool _initialized = false;

@@ -15,26 +15,6 @@ SecondNetworkSdk& SecondNetworkSdk::Get() {
     return sdk;
 }
 
-void SecondNetworkSdk::SetScenario(const SecondNetworkScenario& scenario) {
-    std::lock_guard lock(_mutex);
-    _scenario = scenario;
-}
-
-SecondNetworkScenario SecondNetworkSdk::Scenario() const {
-    std::lock_guard lock(_mutex);
-    return _scenario;
-}
-
-bool SecondNetworkSdk::LoadScenarioFrom(const std::filesystem::path& dataDir) {
-    const std::filesystem::path path = dataDir / ScenarioFileName;
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return true;
-    SecondNetworkScenario scenario = Scenario();
-    if (!SecondNetworkScenario::LoadFile(path, scenario)) return false;
-    SetScenario(scenario);
-    return true;
-}
-
 void SecondNetworkSdk::Initialize(std::function<void()> onComplete) {
     double delay = 0.0;
     CallbackThread thread = CallbackThread::Main;

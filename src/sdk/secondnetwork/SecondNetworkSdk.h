@@ -5,6 +5,7 @@
 // SecondNetworkBannerView and SecondNetworkNativeOverlayAd. Nothing reaches the network.
 
 #include "sdk/ads/AdDelivery.h"
+#include "sdk/ads/AdNetworkSdk.h"
 #include "sdk/secondnetwork/SecondNetworkScenario.h"
 
 #include <filesystem>
@@ -20,7 +21,7 @@ namespace sdk {
 class SecondNetworkBannerView;
 class SecondNetworkNativeOverlayAd;
 
-class SecondNetworkSdk {
+class SecondNetworkSdk : public AdNetworkSdk<SecondNetworkScenario> {
 public:
     static constexpr const char* ScenarioFileName = "ad_second_network_scenario.json";
     static constexpr int ErrorInternal = 0;
@@ -28,11 +29,6 @@ public:
     static constexpr int ErrorAlreadyUsed = 19;
 
     static SecondNetworkSdk& Get();
-
-    void SetScenario(const SecondNetworkScenario& scenario);
-    SecondNetworkScenario Scenario() const;
-    // Reads ScenarioFileName from the folder when it is there; false (logged) when it is bad.
-    bool LoadScenarioFrom(const std::filesystem::path& dataDir);
 
     // `onComplete` runs on the scenario's callback thread once initialised; at once (next frame) when
     // the SDK is initialised already.
@@ -62,11 +58,9 @@ public:
     void Reset();
 
 private:
-    SecondNetworkSdk() = default;
+    SecondNetworkSdk() : AdNetworkSdk(ScenarioFileName) {}
     void FinishInitialize();
 
-    mutable std::mutex _mutex;
-    SecondNetworkScenario _scenario;
     bool _initializing = false;
     bool _initialized = false;
     int _initializeCalls = 0;

@@ -12,26 +12,6 @@ ThirdNetworkSdk& ThirdNetworkSdk::Get() {
     return sdk;
 }
 
-void ThirdNetworkSdk::SetScenario(const ThirdNetworkScenario& scenario) {
-    std::lock_guard lock(_mutex);
-    _scenario = scenario;
-}
-
-ThirdNetworkScenario ThirdNetworkSdk::Scenario() const {
-    std::lock_guard lock(_mutex);
-    return _scenario;
-}
-
-bool ThirdNetworkSdk::LoadScenarioFrom(const std::filesystem::path& dataDir) {
-    const std::filesystem::path path = dataDir / ScenarioFileName;
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return true;
-    ThirdNetworkScenario scenario = Scenario();
-    if (!ThirdNetworkScenario::LoadFile(path, scenario)) return false;
-    SetScenario(scenario);
-    return true;
-}
-
 int ThirdNetworkSdk::CountLoad(const std::string& unitId) {
     std::lock_guard lock(_mutex);
     return _loads[unitId]++;

@@ -4,6 +4,7 @@
 // the network.
 
 #include "sdk/ads/AdDelivery.h"
+#include "sdk/ads/AdNetworkSdk.h"
 #include "sdk/thirdnetwork/ThirdNetworkScenario.h"
 
 #include <filesystem>
@@ -13,16 +14,11 @@
 
 namespace sdk {
 
-class ThirdNetworkSdk {
+class ThirdNetworkSdk : public AdNetworkSdk<ThirdNetworkScenario> {
 public:
     static constexpr const char* ScenarioFileName = "ad_third_network_scenario.json";
 
     static ThirdNetworkSdk& Get();
-
-    void SetScenario(const ThirdNetworkScenario& scenario);
-    ThirdNetworkScenario Scenario() const;
-    // Reads ScenarioFileName from the folder when it is there; false (logged) when it is bad.
-    bool LoadScenarioFrom(const std::filesystem::path& dataDir);
 
     // Counts a load of the unit and returns its index (0 for the unit's first).
     int CountLoad(const std::string& unitId);
@@ -33,10 +29,8 @@ public:
     void Reset();
 
 private:
-    ThirdNetworkSdk() = default;
+    ThirdNetworkSdk() : AdNetworkSdk(ScenarioFileName) {}
 
-    mutable std::mutex _mutex;
-    ThirdNetworkScenario _scenario;
     std::map<std::string, int> _loads;
     AdDelivery _delivery{"Third network SDK thread"};
 };
