@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "sdk/ads/AdScreen.h"
+#include "sdk/secondnetwork/SecondNetworkAdLoader.h"
 #include "sdk/secondnetwork/SecondNetworkSdk.h"
 
 namespace sdk {
@@ -28,35 +29,10 @@ const char* SecondNetworkAdFormatName(SecondNetworkAdFormat format) {
 void SecondNetworkFullscreenAd::Load(SecondNetworkAdFormat format, const std::string& unitId,
                                      const SecondNetworkAdRequest& request, LoadCallback callback) {
     (void)request; // a full-screen request carries no extras this stand-in reads
-    SecondNetworkSdk& sdk = SecondNetworkSdk::Get();
-    // The ad, or the error when there is none.
-    auto answer = [&sdk, callback](std::shared_ptr<SecondNetworkFullscreenAd> ad, SecondNetworkAdError error,
-                                   double delay) {
-        sdk.Delivery().After(delay, sdk.Scenario().callbackThread, [callback, ad, error] {
-            if (!callback) return;
-            if (ad)
-                callback(ad, std::nullopt);
-            else
-                callback(nullptr, error);
-        });
-    };
-    if (unitId.empty()) {
-        answer(nullptr, SecondNetworkAdError{SecondNetworkSdk::ErrorInvalidRequest, "Invalid ad unit id"},
-               0.0);
-        return;
-    }
-    const bool accepted = sdk.WhenInitialized([&sdk, format, unitId, answer] {
-        const int index = sdk.CountLoad(unitId);
-        const SecondNetworkUnitScenario unit = sdk.Scenario().Unit(unitId);
-        if (unit.LoadFills(index))
-            answer(std::make_shared<SecondNetworkFullscreenAd>(format, unitId), SecondNetworkAdError{},
-                   unit.loadSeconds);
-        else
-            answer(nullptr, SecondNetworkAdError{unit.errorCode, unit.errorMessage}, unit.loadSeconds);
-    });
-    if (!accepted)
-        answer(nullptr, SecondNetworkAdError{SecondNetworkSdk::ErrorInternal, "The SDK is not initialized"},
-               0.0);
+    SecondNetworkAdLoader<SecondNetworkFullscreenAd>::Load(
+        unitId, false,
+        [format, unitId] { return std::make_shared<SecondNetworkFullscreenAd>(format, unitId); },
+        std::move(callback));
 }
 
 void SecondNetworkFullscreenAd::Notify(std::function<void()> notice) {

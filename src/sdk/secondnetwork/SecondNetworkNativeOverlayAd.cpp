@@ -1,5 +1,6 @@
 #include "sdk/secondnetwork/SecondNetworkNativeOverlayAd.h"
 
+#include "sdk/secondnetwork/SecondNetworkAdLoader.h"
 #include "sdk/secondnetwork/SecondNetworkSdk.h"
 
 namespace sdk {
@@ -7,35 +8,15 @@ namespace sdk {
 void SecondNetworkNativeOverlayAd::Load(const std::string& unitId, const SecondNetworkAdRequest& request,
                                         const SecondNetworkNativeAdOptions& options, LoadCallback callback) {
     (void)request;
-    SecondNetworkSdk& sdk = SecondNetworkSdk::Get();
-    // The ad, or the error when there is none.
-    auto answer = [&sdk, callback](std::shared_ptr<SecondNetworkNativeOverlayAd> ad,
-                                   SecondNetworkAdError error, double delay) {
-        sdk.Delivery().After(delay, sdk.Scenario().callbackThread, [callback, ad, error] {
-            if (!callback) return;
-            if (ad)
-                callback(ad, std::nullopt);
-            else
-                callback(nullptr, error);
-        });
-    };
-    if (unitId.empty()) {
-        answer(nullptr, SecondNetworkAdError{SecondNetworkSdk::ErrorInvalidRequest, "Invalid ad unit id"},
-               0.0);
-        return;
-    }
-    if (!sdk.IsInitialized()) sdk.Initialize(nullptr);
-    sdk.WhenInitialized([&sdk, unitId, options, answer] {
-        const int index = sdk.CountLoad(unitId);
-        const SecondNetworkUnitScenario unit = sdk.Scenario().Unit(unitId);
-        if (!unit.LoadFills(index)) {
-            answer(nullptr, SecondNetworkAdError{unit.errorCode, unit.errorMessage}, unit.loadSeconds);
-            return;
-        }
-        auto ad = std::make_shared<SecondNetworkNativeOverlayAd>(unitId, options);
-        sdk.Track(ad);
-        answer(ad, SecondNetworkAdError{}, unit.loadSeconds);
-    });
+    // Like the network's views, a native ad does not need the initialisation to have finished.
+    SecondNetworkAdLoader<SecondNetworkNativeOverlayAd>::Load(
+        unitId, true,
+        [unitId, options] {
+            auto ad = std::make_shared<SecondNetworkNativeOverlayAd>(unitId, options);
+            SecondNetworkSdk::Get().Track(ad);
+            return ad;
+        },
+        std::move(callback));
 }
 
 void SecondNetworkNativeOverlayAd::RenderTemplate(const SecondNetworkNativeTemplateStyle& style,
