@@ -100,7 +100,8 @@ protected:
         return out;
     }
 
-    static const RerozevavFoundation::Ads::Base::DynamicIdsConfig& HeldIds() {
+    // A copy: a download replaces the held settings.
+    static RerozevavFoundation::Ads::Base::DynamicIdsConfig HeldIds() {
         return RerozevavFoundation::Config::DoduzuvarEruRiveruraDivevu::AppSettings()->DynamicIds();
     }
 
