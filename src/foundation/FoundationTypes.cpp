@@ -23,6 +23,7 @@
 #include "foundation/ads/facades/TRXRewardedAd.h"
 #include "foundation/common/TRXMainThreadDispatcher.h"
 #include "foundation/config/RerozevavAppSettings.h"
+#include "foundation/crosspromotion/TRXVideoAdController.h"
 #include "foundation/update/InAppUpdateController.h"
 #include "foundation/web/RestClient.h"
 
@@ -32,6 +33,7 @@ void RegisterFoundationTypes() {
     RerozevavFoundation::Config::RerozevavAppSettings::Register(r);
     RerozevavFoundation::InAppUpdate::InAppUpdateController::Register(r);
     RerozevavFoundation::Network::RestClient::Register(r);
+    RerozevavFoundation::CrossPromotion::TRXVideoAdController::Register(r);
     RerozevavFoundation::RerozevavSDK::Register(r);
     RerozevavFoundation::Ads::RegisterAdPosition(r);
     RerozevavFoundation::Ads::BaseFullscreenAdComponent::Register(r);

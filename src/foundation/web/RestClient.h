@@ -34,6 +34,9 @@ public:
 
     // Where the secret and the service address come from; null means the settings are not available.
     static void SetSettings(std::shared_ptr<const IRestClientSettings> settings);
+    // The settings set last (the service address of the clients that build their own addresses), or
+    // null.
+    static std::shared_ptr<const IRestClientSettings> CurrentSettings() { return Settings(); }
 
     // Both start a request sequence on this component and return the request (null, with an error in
     // the log, when this component's object is inactive). Absent callbacks are skipped. Neither

@@ -27,7 +27,8 @@ bool DeviceScenario::FromJson(std::string_view text, std::string_view source, De
     if (!reader.Parse(text)) return false;
     DeviceScenario result = out;
     const nlohmann::json* answers = nullptr;
-    if (!reader.Int("apiLevel", result.apiLevel, 1, 1000) ||
+    if (!reader.Int("apiLevel", result.apiLevel, 1, 1000) || !reader.Text("osRelease", result.osRelease) ||
+        !reader.Text("manufacturer", result.manufacturer) || !reader.Text("model", result.model) ||
         !reader.TextSet("grantedPermissions", result.grantedPermissions) ||
         !reader.Name("defaultAnswer", result.defaultAnswer,
                      {{"Granted", PermissionResult::Granted},
@@ -44,8 +45,9 @@ bool DeviceScenario::FromJson(std::string_view text, std::string_view source, De
                 return reader.Fail("answers." + permission, "must be Granted, Denied or DeniedDontAskAgain");
         }
     }
-    reader.WarnUnknown({"apiLevel", "grantedPermissions", "answers", "defaultAnswer",
-                        "deviceUtilityInstalled", "vpnActive", "hasActivity", "unhandledActions"});
+    reader.WarnUnknown({"apiLevel", "osRelease", "manufacturer", "model", "grantedPermissions", "answers",
+                        "defaultAnswer", "deviceUtilityInstalled", "vpnActive", "hasActivity",
+                        "unhandledActions"});
     out = std::move(result);
     return true;
 }

@@ -2,7 +2,8 @@
 // The device the platform bridge pretends to be: its API level, how the user answers permission
 // requests, what the device-utility class reports, and which activities can be started. Set in code
 // by tests, or read from "device_scenario.json" in the data directory, for example
-// {"apiLevel": 33, "vpnActive": true, "answers": {"android.permission.POST_NOTIFICATIONS": "Denied"}}.
+// {"apiLevel": 33, "osRelease": "13", "model": "SM-A536B", "vpnActive": true, "answers":
+// {"android.permission.POST_NOTIFICATIONS": "Denied"}}.
 
 #include <filesystem>
 #include <map>
@@ -18,6 +19,9 @@ struct DeviceScenario {
     static constexpr const char* FileName = "device_scenario.json";
 
     int apiLevel = 34;                                          // "SDK_INT" of "android.os.Build$VERSION"
+    std::string osRelease = "14";                               // "RELEASE" of "android.os.Build$VERSION"
+    std::string manufacturer = "Google";                        // "MANUFACTURER" of "android.os.Build"
+    std::string model = "Pixel 8";                              // "MODEL" of "android.os.Build"
     std::set<std::string> grantedPermissions;                   // granted before the run starts
     std::map<std::string, PermissionResult> answers;            // the user's answer per permission when asked
     PermissionResult defaultAnswer = PermissionResult::Granted; // for permissions without an answer

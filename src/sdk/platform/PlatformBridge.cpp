@@ -17,6 +17,7 @@ struct Device {
     std::mutex mutex;
     DeviceScenario scenario;
     std::map<std::pair<std::string, std::string>, int> staticInts;
+    std::map<std::pair<std::string, std::string>, std::string> staticStrings;
     std::set<std::string> granted;
     std::set<std::string> neverAskAgain;
     std::map<std::string, int> prompts;
@@ -29,6 +30,10 @@ struct Device {
         scenario = next;
         staticInts.clear();
         staticInts[{PlatformBridge::VersionClass, PlatformBridge::ApiLevelField}] = next.apiLevel;
+        staticStrings.clear();
+        staticStrings[{PlatformBridge::VersionClass, PlatformBridge::ReleaseField}] = next.osRelease;
+        staticStrings[{PlatformBridge::BuildClass, PlatformBridge::ManufacturerField}] = next.manufacturer;
+        staticStrings[{PlatformBridge::BuildClass, PlatformBridge::ModelField}] = next.model;
         granted = next.grantedPermissions;
         neverAskAgain.clear();
         prompts.clear();
@@ -39,6 +44,8 @@ struct Device {
     bool HasClass(const std::string& className) const {
         if (className == DeviceUtility::ClassName) return scenario.deviceUtilityInstalled;
         for (const auto& [key, value] : staticInts)
+            if (key.first == className) return true;
+        for (const auto& [key, value] : staticStrings)
             if (key.first == className) return true;
         return false;
     }
@@ -78,6 +85,15 @@ std::optional<int> PlatformBridge::GetStaticInt(const std::string& className, co
 void PlatformBridge::SetStaticInt(const std::string& className, const std::string& fieldName, int value) {
     std::lock_guard lock(TheDevice().mutex);
     TheDevice().staticInts[{className, fieldName}] = value;
+}
+
+std::optional<std::string> PlatformBridge::GetStaticString(const std::string& className,
+                                                           const std::string& fieldName) {
+    std::lock_guard lock(TheDevice().mutex);
+    const auto& fields = TheDevice().staticStrings;
+    if (const auto it = fields.find({className, fieldName}); it != fields.end()) return it->second;
+    engine::Log::Error("Platform bridge: no static String field ", fieldName, " in class ", className);
+    return std::nullopt;
 }
 
 bool PlatformBridge::LoadDevice(const std::filesystem::path& dataDir) {

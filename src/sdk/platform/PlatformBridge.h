@@ -19,6 +19,10 @@ class PlatformBridge {
 public:
     static constexpr const char* VersionClass = "android.os.Build$VERSION";
     static constexpr const char* ApiLevelField = "SDK_INT";
+    static constexpr const char* ReleaseField = "RELEASE";
+    static constexpr const char* BuildClass = "android.os.Build";
+    static constexpr const char* ManufacturerField = "MANUFACTURER";
+    static constexpr const char* ModelField = "MODEL";
 
     // Replaces the device and forgets every request made so far.
     static void SetDevice(const DeviceScenario& device);
@@ -32,6 +36,10 @@ public:
     static std::optional<int> GetStaticInt(const std::string& className, const std::string& fieldName);
     // Adds or changes a static int field of the device.
     static void SetStaticInt(const std::string& className, const std::string& fieldName, int value);
+    // The static String field of a Java class; none, with an error, for a class or field the device
+    // lacks.
+    static std::optional<std::string> GetStaticString(const std::string& className,
+                                                      const std::string& fieldName);
 
     // The class, or none with an error when the device lacks it (its plugin is not installed).
     static std::optional<JavaClass> FindClass(const std::string& className);
