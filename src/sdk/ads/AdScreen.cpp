@@ -30,6 +30,13 @@ double Now() {
     return engine::World::CurrentOrNull() ? engine::Time::RealtimeSinceStartup() : 0.0;
 }
 
+// The token of the ad on screen; 0 when none is.
+std::uint64_t ShowingToken() {
+    Slot& s = S();
+    std::lock_guard lock(s.mutex);
+    return s.token;
+}
+
 } // namespace
 
 std::uint64_t AdScreen::Open(ShowingAd ad, Handlers handlers) {
@@ -77,13 +84,7 @@ double AdScreen::ShowingSeconds() {
 }
 
 bool AdScreen::CloseShowingAd() {
-    std::uint64_t token = 0;
-    {
-        Slot& s = S();
-        std::lock_guard lock(s.mutex);
-        token = s.token;
-    }
-    return Close(token);
+    return Close(ShowingToken());
 }
 
 bool AdScreen::Click(std::uint64_t token) {
@@ -99,13 +100,7 @@ bool AdScreen::Click(std::uint64_t token) {
 }
 
 bool AdScreen::ClickShowingAd() {
-    std::uint64_t token = 0;
-    {
-        Slot& s = S();
-        std::lock_guard lock(s.mutex);
-        token = s.token;
-    }
-    return Click(token);
+    return Click(ShowingToken());
 }
 
 void AdScreen::Reset() {

@@ -50,16 +50,6 @@ void AnalyticsService::Configure(std::filesystem::path dataDir, AnalyticsScenari
     _crash->SetFile(dataDir.empty() ? std::filesystem::path() : dataDir / CrashFileName);
 }
 
-void AnalyticsService::SetScenario(const AnalyticsScenario& scenario) {
-    std::lock_guard lock(_mutex);
-    _scenario = scenario;
-}
-
-AnalyticsScenario AnalyticsService::Scenario() const {
-    std::lock_guard lock(_mutex);
-    return _scenario;
-}
-
 std::filesystem::path AnalyticsService::DataDir() const {
     std::lock_guard lock(_mutex);
     return _dataDir;

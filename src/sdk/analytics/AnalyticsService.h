@@ -8,6 +8,7 @@
 
 #include "sdk/analytics/AnalyticsScenario.h"
 #include "sdk/analytics/TaskThread.h"
+#include "sdk/common/StandInService.h"
 
 #include <atomic>
 #include <chrono>
@@ -25,7 +26,7 @@ class CrashReporter;
 class RemoteConfigClient;
 class MessagingClient;
 
-class AnalyticsService {
+class AnalyticsService : public StandInService<AnalyticsScenario> {
 public:
     static constexpr const char* EventsFileName = "analytics_events.jsonl";
     static constexpr const char* CrashFileName = "crash_reports.jsonl";
@@ -36,8 +37,6 @@ public:
     // The app passes its persistent data folder; tests a temporary one. An empty folder keeps records
     // in memory only and serves no remote values.
     void Configure(std::filesystem::path dataDir, AnalyticsScenario scenario = {});
-    void SetScenario(const AnalyticsScenario& scenario);
-    AnalyticsScenario Scenario() const;
     std::filesystem::path DataDir() const;
 
     ServiceApp& App() { return *_app; }
@@ -67,9 +66,7 @@ private:
     std::uint64_t CallerGeneration() const;
     void Schedule(std::chrono::milliseconds delay, std::function<void()> job);
 
-    mutable std::mutex _mutex;
-    std::filesystem::path _dataDir;
-    AnalyticsScenario _scenario;
+    std::filesystem::path _dataDir; // under _mutex
     // Bumped by Reset; work started before it finds its generation stale and does nothing.
     std::atomic<std::uint64_t> _generation{1};
     std::unique_ptr<ServiceApp> _app;

@@ -23,23 +23,7 @@ void AttributionService::Configure(std::filesystem::path dataDir, AttributionSce
 }
 
 bool AttributionService::LoadScenario(const std::filesystem::path& dataDir) {
-    const std::filesystem::path path = dataDir / AttributionScenario::FileName;
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return false;
-    AttributionScenario scenario = Scenario();
-    if (!AttributionScenario::LoadFile(path, scenario)) return false;
-    SetScenario(scenario);
-    return true;
-}
-
-void AttributionService::SetScenario(const AttributionScenario& scenario) {
-    std::lock_guard lock(_mutex);
-    _scenario = scenario;
-}
-
-AttributionScenario AttributionService::Scenario() const {
-    std::lock_guard lock(_mutex);
-    return _scenario;
+    return ReadScenarioFile(dataDir / AttributionScenario::FileName) == ScenarioFile::Read;
 }
 
 void AttributionService::Start(const AttributionConfig& config) {

@@ -12,6 +12,7 @@
 #include "sdk/attribution/AttributionConfig.h"
 #include "sdk/attribution/AttributionEvent.h"
 #include "sdk/attribution/AttributionScenario.h"
+#include "sdk/common/StandInService.h"
 
 #include <nlohmann/json.hpp>
 
@@ -27,7 +28,7 @@
 
 namespace sdk {
 
-class AttributionService {
+class AttributionService : public StandInService<AttributionScenario> {
 public:
     static constexpr const char* EventsFileName = "attribution_events.jsonl";
     using IdCallback = std::function<void(const std::string&)>;
@@ -39,8 +40,6 @@ public:
     void Configure(std::filesystem::path dataDir, AttributionScenario scenario = {});
     // Uses AttributionScenario::FileName in `dataDir` when it is there; false when absent or bad.
     bool LoadScenario(const std::filesystem::path& dataDir);
-    void SetScenario(const AttributionScenario& scenario);
-    AttributionScenario Scenario() const;
 
     // Starts tracking; refused with an error without an app token, and ignored once started.
     void Start(const AttributionConfig& config);
@@ -72,8 +71,6 @@ private:
     // Hands `answer` to the main thread after the scenario's latency, unless Reset comes first.
     void Answer(std::function<void()> answer);
 
-    mutable std::mutex _mutex;
-    AttributionScenario _scenario;
     bool _started = false;
     std::vector<IdCallback> _pendingDeviceIdCallbacks;
     std::vector<nlohmann::json> _records;

@@ -21,23 +21,7 @@ ConsentService& ConsentService::Get() {
 }
 
 bool ConsentService::LoadScenario(const std::filesystem::path& dataDir) {
-    const std::filesystem::path path = dataDir / ConsentScenario::FileName;
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return false;
-    ConsentScenario scenario = Scenario();
-    if (!ConsentScenario::LoadFile(path, scenario)) return false;
-    SetScenario(scenario);
-    return true;
-}
-
-void ConsentService::SetScenario(const ConsentScenario& scenario) {
-    std::lock_guard lock(_mutex);
-    _scenario = scenario;
-}
-
-ConsentScenario ConsentService::Scenario() const {
-    std::lock_guard lock(_mutex);
-    return _scenario;
+    return ReadScenarioFile(dataDir / ConsentScenario::FileName) == ScenarioFile::Read;
 }
 
 void ConsentService::RequestConsentInfoUpdate(const ConsentRequestParameters& parameters,

@@ -6,6 +6,7 @@
 // scenario's latency; a callback gets no error on success.
 
 #include "sdk/analytics/TaskThread.h"
+#include "sdk/common/StandInService.h"
 #include "sdk/consent/ConsentRequestParameters.h"
 #include "sdk/consent/ConsentScenario.h"
 #include "sdk/consent/ConsentStatus.h"
@@ -20,7 +21,7 @@
 
 namespace sdk {
 
-class ConsentService {
+class ConsentService : public StandInService<ConsentScenario> {
 public:
     using Callback = std::function<void(std::optional<ConsentFormError>)>;
 
@@ -28,8 +29,6 @@ public:
 
     // Uses ConsentScenario::FileName in `dataDir` when it is there; false when absent or bad.
     bool LoadScenario(const std::filesystem::path& dataDir);
-    void SetScenario(const ConsentScenario& scenario);
-    ConsentScenario Scenario() const;
 
     // Asks for the user's consent information; a failure keeps what an earlier update found.
     void RequestConsentInfoUpdate(const ConsentRequestParameters& parameters, Callback onServiceThread);
@@ -65,8 +64,6 @@ private:
     void Later(std::function<void()> job);
     void ShowForm(Callback callback);
 
-    mutable std::mutex _mutex;
-    ConsentScenario _scenario;
     bool _updated = false;
     ConsentStatus _status = ConsentStatus::Unknown;
     bool _formAvailable = false;

@@ -14,10 +14,13 @@ MediationSdk& MediationSdk::Get() {
     return sdk;
 }
 
-MediationSdk::MediationSdk()
-    : AdNetworkSdk(ScenarioFileName), _interstitial(*this, "interstitial", false),
-      _rewarded(*this, "rewarded", true), _appOpen(*this, "app_open", false), _banners(*this), _mrecs(*this) {
+bool MediationSdk::LoadScenarioFrom(const std::filesystem::path& dataDir) {
+    return ReadScenarioFile(dataDir / ScenarioFileName) != ScenarioFile::Bad;
 }
+
+MediationSdk::MediationSdk()
+    : _interstitial(*this, "interstitial", false), _rewarded(*this, "rewarded", true),
+      _appOpen(*this, "app_open", false), _banners(*this), _mrecs(*this) {}
 
 void MediationSdk::SetSdkKey(const std::string& key) {
     std::lock_guard lock(_mutex);

@@ -6,7 +6,7 @@
 
 #include "engine/core/Event.h"
 #include "sdk/ads/AdDelivery.h"
-#include "sdk/ads/AdNetworkSdk.h"
+#include "sdk/common/StandInService.h"
 #include "sdk/mediation/MediationBannerFormat.h"
 #include "sdk/mediation/MediationFullscreenFormat.h"
 #include "sdk/mediation/MediationMrecFormat.h"
@@ -18,11 +18,14 @@
 
 namespace sdk {
 
-class MediationSdk : public AdNetworkSdk<MediationScenario> {
+class MediationSdk : public StandInService<MediationScenario> {
 public:
     static constexpr const char* ScenarioFileName = "ad_mediation_scenario.json";
 
     static MediationSdk& Get();
+
+    // Reads ScenarioFileName from the folder when it is there; false (logged) when it is bad.
+    bool LoadScenarioFrom(const std::filesystem::path& dataDir);
 
     void SetSdkKey(const std::string& key);
     std::string SdkKey() const;

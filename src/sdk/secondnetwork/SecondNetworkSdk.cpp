@@ -15,6 +15,10 @@ SecondNetworkSdk& SecondNetworkSdk::Get() {
     return sdk;
 }
 
+bool SecondNetworkSdk::LoadScenarioFrom(const std::filesystem::path& dataDir) {
+    return ReadScenarioFile(dataDir / ScenarioFileName) != ScenarioFile::Bad;
+}
+
 void SecondNetworkSdk::Initialize(std::function<void()> onComplete) {
     double delay = 0.0;
     CallbackThread thread = CallbackThread::Main;

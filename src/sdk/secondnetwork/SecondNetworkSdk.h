@@ -5,7 +5,7 @@
 // SecondNetworkBannerView and SecondNetworkNativeOverlayAd. Nothing reaches the network.
 
 #include "sdk/ads/AdDelivery.h"
-#include "sdk/ads/AdNetworkSdk.h"
+#include "sdk/common/StandInService.h"
 #include "sdk/secondnetwork/SecondNetworkScenario.h"
 
 #include <filesystem>
@@ -21,7 +21,7 @@ namespace sdk {
 class SecondNetworkBannerView;
 class SecondNetworkNativeOverlayAd;
 
-class SecondNetworkSdk : public AdNetworkSdk<SecondNetworkScenario> {
+class SecondNetworkSdk : public StandInService<SecondNetworkScenario> {
 public:
     static constexpr const char* ScenarioFileName = "ad_second_network_scenario.json";
     static constexpr int ErrorInternal = 0;
@@ -29,6 +29,9 @@ public:
     static constexpr int ErrorAlreadyUsed = 19;
 
     static SecondNetworkSdk& Get();
+
+    // Reads ScenarioFileName from the folder when it is there; false (logged) when it is bad.
+    bool LoadScenarioFrom(const std::filesystem::path& dataDir);
 
     // `onComplete` runs on the scenario's callback thread once initialised; at once (next frame) when
     // the SDK is initialised already.
@@ -58,7 +61,7 @@ public:
     void Reset();
 
 private:
-    SecondNetworkSdk() : AdNetworkSdk(ScenarioFileName) {}
+    SecondNetworkSdk() = default;
     void FinishInitialize();
 
     bool _initializing = false;

@@ -14,23 +14,7 @@ StoreUpdateService& StoreUpdateService::Get() {
 }
 
 bool StoreUpdateService::LoadScenario(const std::filesystem::path& dataDir) {
-    const std::filesystem::path path = dataDir / StoreUpdateScenario::FileName;
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return false;
-    StoreUpdateScenario scenario = Scenario();
-    if (!StoreUpdateScenario::LoadFile(path, scenario)) return false;
-    SetScenario(scenario);
-    return true;
-}
-
-void StoreUpdateService::SetScenario(const StoreUpdateScenario& scenario) {
-    std::lock_guard lock(_mutex);
-    _scenario = scenario;
-}
-
-StoreUpdateScenario StoreUpdateService::Scenario() const {
-    std::lock_guard lock(_mutex);
-    return _scenario;
+    return ReadScenarioFile(dataDir / StoreUpdateScenario::FileName) == ScenarioFile::Read;
 }
 
 AppUpdateInfo StoreUpdateService::Answer() {

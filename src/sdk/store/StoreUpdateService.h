@@ -7,6 +7,7 @@
 // the scenario's latency.
 
 #include "sdk/analytics/TaskThread.h"
+#include "sdk/common/StandInService.h"
 #include "sdk/store/AppUpdateInfo.h"
 #include "sdk/store/StoreOperation.h"
 #include "sdk/store/StoreUpdateScenario.h"
@@ -22,14 +23,12 @@
 
 namespace sdk {
 
-class StoreUpdateService {
+class StoreUpdateService : public StandInService<StoreUpdateScenario> {
 public:
     static StoreUpdateService& Get();
 
     // Uses StoreUpdateScenario::FileName in `dataDir` when it is there; false when absent or bad.
     bool LoadScenario(const std::filesystem::path& dataDir);
-    void SetScenario(const StoreUpdateScenario& scenario);
-    StoreUpdateScenario Scenario() const;
 
     std::shared_ptr<AppUpdateInfoOperation> RequestAppUpdateInfo();
     // Fails at once for information that reports no update, an update kind that is not allowed, or
@@ -53,8 +52,6 @@ private:
     void Later(std::function<void()> job);
     AppUpdateInfo Answer();
 
-    mutable std::mutex _mutex;
-    StoreUpdateScenario _scenario;
     std::uint64_t _nextInfoId = 0;
     std::set<std::uint64_t> _answeredInfo; // answers not yet used to start an update
     int _infoRequests = 0;

@@ -12,6 +12,10 @@ ThirdNetworkSdk& ThirdNetworkSdk::Get() {
     return sdk;
 }
 
+bool ThirdNetworkSdk::LoadScenarioFrom(const std::filesystem::path& dataDir) {
+    return ReadScenarioFile(dataDir / ScenarioFileName) != ScenarioFile::Bad;
+}
+
 int ThirdNetworkSdk::CountLoad(const std::string& unitId) {
     std::lock_guard lock(_mutex);
     return _loads[unitId]++;

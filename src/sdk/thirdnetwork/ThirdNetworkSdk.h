@@ -4,7 +4,7 @@
 // the network.
 
 #include "sdk/ads/AdDelivery.h"
-#include "sdk/ads/AdNetworkSdk.h"
+#include "sdk/common/StandInService.h"
 #include "sdk/thirdnetwork/ThirdNetworkScenario.h"
 
 #include <filesystem>
@@ -14,11 +14,14 @@
 
 namespace sdk {
 
-class ThirdNetworkSdk : public AdNetworkSdk<ThirdNetworkScenario> {
+class ThirdNetworkSdk : public StandInService<ThirdNetworkScenario> {
 public:
     static constexpr const char* ScenarioFileName = "ad_third_network_scenario.json";
 
     static ThirdNetworkSdk& Get();
+
+    // Reads ScenarioFileName from the folder when it is there; false (logged) when it is bad.
+    bool LoadScenarioFrom(const std::filesystem::path& dataDir);
 
     // Counts a load of the unit and returns its index (0 for the unit's first).
     int CountLoad(const std::string& unitId);
@@ -29,7 +32,7 @@ public:
     void Reset();
 
 private:
-    ThirdNetworkSdk() : AdNetworkSdk(ScenarioFileName) {}
+    ThirdNetworkSdk() = default;
 
     std::map<std::string, int> _loads;
     AdDelivery _delivery{"Third network SDK thread"};
