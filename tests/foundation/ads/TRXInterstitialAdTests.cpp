@@ -254,6 +254,29 @@ TEST_F(TRXInterstitialAdTest, ASecondShowBeforeTheCloseTakesOverTheCallback) {
         EXPECT_EQ(h.rfind("second", 0), 0u) << h << ": only the second caller hears the outcome";
 }
 
+TEST_F(TRXInterstitialAdTest, AFinishedCallbackRunsOnceEvenWhenTheShownAdClosesAfterIt) {
+    Facade().Init();
+    ASSERT_TRUE(FramesUntil([&] { return Facade().IsAdLoaded(); }));
+    std::vector<std::string> heard;
+    auto hear = [&](const std::string& who) {
+        return [&heard, who](bool ok) { heard.push_back(who + (ok ? " true" : " false")); };
+    };
+    Facade().Show("first", hear("first"));
+    Facade().Show("second", hear("second"));
+    Frames(2);
+    ASSERT_TRUE(sdk::AdScreen::IsShowing());
+    sdk::AdScreen::CloseShowingAd();
+    Frames(2);
+    EXPECT_EQ(heard.size(), 1u) << "the second caller is answered once, not again by the first ad's close";
+    ASSERT_TRUE(FramesUntil([&] { return Facade().AdAdapters()[0]->IsLoaded(); }));
+    heard.clear();
+    Facade().Show("third", hear("third"));
+    Frames(2);
+    sdk::AdScreen::CloseShowingAd();
+    Frames(2);
+    EXPECT_EQ(heard, std::vector<std::string>{"third true"});
+}
+
 TEST_F(TRXInterstitialAdTest, IsAdLoadedFollowsTheEligibilityGuardButShowDoesNotAskIt) {
     Facade().Init();
     ASSERT_TRUE(FramesUntil([&] { return Facade().IsAdLoaded(); }));

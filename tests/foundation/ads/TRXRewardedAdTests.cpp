@@ -68,6 +68,17 @@ TEST_F(TRXRewardedAdTest, AWatchedAdReportsTheRewardOnceAndTheNextCloseWithoutIt
     EXPECT_EQ(outcomes, std::vector<std::string>{"closed"}) << "closed before the video ended";
 }
 
+TEST_F(TRXRewardedAdTest, ASecondShowBeforeTheCloseIsAnsweredWithOneOutcome) {
+    facade->Init();
+    LoadMax();
+    Show();
+    Show(); // nothing else is loaded: fails at once
+    Seconds(6);
+    sdk::AdScreen::CloseShowingAd();
+    Frames(3);
+    EXPECT_EQ(outcomes, std::vector<std::string>{"failed"}) << "one outcome per set of callbacks";
+}
+
 TEST_F(TRXRewardedAdTest, TheCloseReportComesOneFrameAfterTheAdaptersClose) {
     facade->Init();
     LoadMax();

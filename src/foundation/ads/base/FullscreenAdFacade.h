@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace RerozevavFoundation::Ads {
@@ -67,6 +68,13 @@ protected:
         }
         _waitingForHighestPriority = false;
         return chosen;
+    }
+
+    // Runs a show's outcome callback at most once: a later report for the same show (the first ad closing
+    // after a second show already failed) finds it spent. Taken before the call, which may show again.
+    template <typename F, typename... Args> static void RunOnce(F& callback, Args... args) {
+        const F taken = std::exchange(callback, nullptr);
+        if (taken) taken(args...);
     }
 
     std::shared_ptr<A> Find(const A* raw) const {

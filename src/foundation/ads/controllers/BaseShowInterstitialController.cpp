@@ -45,6 +45,8 @@ bool BaseShowInterstitialController::ShouldShowInterstitial() {
 }
 
 void BaseShowInterstitialController::Show() {
+    // The running break already leads to an ad and to one finish for this placement.
+    if (_inAdBreak) return;
     if (_placement.empty()) engine::Log::Error("Interstitial placement is not set for ", Owner().Name());
     if (ShouldShowInterstitial()) {
         const TRXInterstitialAd* facade = TRXInterstitialAd::Instance();

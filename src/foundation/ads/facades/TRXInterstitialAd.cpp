@@ -73,9 +73,7 @@ void TRXInterstitialAd::Show(const std::string& placement, std::function<void(bo
 }
 
 void TRXInterstitialAd::Finish(bool success) {
-    // A copy: the callback may show again and replace the stored one.
-    const std::function<void(bool)> callback = _onAdShowFinished;
-    if (callback) callback(success);
+    RunOnce(_onAdShowFinished, success);
 }
 
 void TRXInterstitialAd::HandleAdShowed(IInterstitialAdAdapter* adapter, std::string placement) {

@@ -83,8 +83,9 @@ void TRXRewardedAd::Show(const std::string& placement, std::function<void()> onA
 }
 
 void TRXRewardedAd::ReportShowFailed() {
-    const std::function<void()> callback = _onAdShowFailed;
-    if (callback) callback();
+    // One outcome per show: a failure is never followed by a close report.
+    _onAdClosed = nullptr;
+    RunOnce(_onAdShowFailed);
 }
 
 void TRXRewardedAd::HandleAdShowed(IRewardedAdAdapter* adapter, std::string placement) {
@@ -121,8 +122,8 @@ engine::Sequence TRXRewardedAd::ReportCloseNextFrame(std::weak_ptr<IRewardedAdAd
     _showingAdapter = nullptr;
     _lastShowTimestamp = NowUnixSeconds();
     const bool rewarded = _isRewardSuccess.exchange(false);
-    const std::function<void(bool)> callback = _onAdClosed;
-    if (callback) callback(rewarded);
+    _onAdShowFailed = nullptr;
+    RunOnce(_onAdClosed, rewarded);
     if (auto adapter = weak.lock()) {
         adapter->Destroy();
         adapter->LoadAd();

@@ -75,6 +75,35 @@ TEST_F(MaxAdaptersTest, EmptyUnitIds) {
         << "the interstitial's empty id goes to the SDK, which refuses it";
 }
 
+TEST_F(MaxAdaptersTest, EmptyBannerAndMrecIdsFailTheirLoadsWithAnError) {
+    UseSettings(R"({"_max": {"sdkKey": "k", "android": {}}})");
+    MaxBannerAd banner;
+    MaxMrecAd mrec;
+    int bannerFailures = 0;
+    int mrecFailures = 0;
+    banner.OnAdLoadFailed().Add([&](IBannerAdAdapter*) { ++bannerFailures; });
+    mrec.OnAdLoadFailed().Add([&](IMrecAdAdapter*) { ++mrecFailures; });
+    banner.Show(AdPosition::Bottom);
+    mrec.Show(AdPosition::Center, "home");
+    Seconds(0.5f);
+    EXPECT_EQ(bannerFailures, 1);
+    EXPECT_EQ(mrecFailures, 1);
+    EXPECT_TRUE(log.Contains("Max.android.banner", engine::LogLevel::Error)) << "names the empty setting";
+    EXPECT_TRUE(log.Contains("Max.android.mrec", engine::LogLevel::Error));
+}
+
+TEST_F(MaxAdaptersTest, AnMrecAloneStartsTheSdkAndLoadsOnceItIsReady) {
+    MaxMrecAd mrec;
+    int loaded = 0;
+    mrec.OnAdLoaded().Add([&](IMrecAdAdapter*) { ++loaded; });
+    mrec.Show(AdPosition::Bottom, "home");
+    EXPECT_EQ(Sdk().InitializeCallCount(), 1);
+    ASSERT_TRUE(FramesUntil([&] { return loaded == 1; }));
+    EXPECT_TRUE(MaxManager::Instance().IsInitialized());
+    mrec.Show(AdPosition::Bottom, "home");
+    EXPECT_EQ(Sdk().InitializeCallCount(), 1) << "started once";
+}
+
 TEST_F(MaxAdaptersTest, ADisplayFailureAndTheRewardBecomeTheirEvents) {
     sdk::MediationUnitScenario unit;
     unit.rewardAfterSeconds = 2;
@@ -159,7 +188,6 @@ TEST_F(MaxAdaptersTest, AnMrecPushedDownByTheSdkIsMeasuredOnceAndMovedBack) {
     sdk::MediationScenario scenario;
     scenario.mrecTopInset = 12;
     Sdk().SetScenario(scenario);
-    MaxManager::Instance().Init(); // an MREC does not start the SDK itself
     MaxMrecAd mrec;
     std::vector<std::string> placements;
     mrec.OnAdShowed().Add([&](IMrecAdAdapter*, std::string placement) { placements.push_back(placement); });

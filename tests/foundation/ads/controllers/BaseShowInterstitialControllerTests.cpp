@@ -7,6 +7,7 @@
 #include "foundation/data/TRXData.h"
 #include "sdk/platform/DeviceUtility.h"
 
+#include <algorithm>
 #include <functional>
 
 using RerozevavFoundation::Ads::TRXAdBreakPanel;
@@ -193,6 +194,23 @@ TEST_F(BaseShowInterstitialControllerTest, DisablingThePlacementDuringTheBreakHi
     EXPECT_FALSE(Interstitial().IsShowing()) << "the cut break shows no ad";
     EXPECT_EQ(Journal(), (Strings{"OnPreAdsShowing", "event:will_show_interstitial", "panel shown",
                                   "panel hidden", "OnCannotShowAd", "finished", "OnPostAdsShowing"}));
+}
+
+TEST_F(BaseShowInterstitialControllerTest, ASecondShowDuringTheBreakFinishesOnceWithTheAdOnScreen) {
+    LoadAd();
+    placement->Show();
+    Seconds(0.3f);
+    ASSERT_TRUE(PanelVisible());
+    placement->Show();
+    Seconds(1);
+    ASSERT_TRUE(sdk::AdScreen::IsShowing());
+    wallClock().SetNowUnixSeconds(3000);
+    ASSERT_TRUE(sdk::AdScreen::CloseShowingAd());
+    Frames(2);
+    const Strings journal = Journal();
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "finished"), 1) << ::testing::PrintToString(journal);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "OnCannotShowAd"), 0);
+    EXPECT_EQ(BaseShowInterstitialController::LastShown(), 3000) << "the shown ad's close is heard";
 }
 
 TEST_F(BaseShowInterstitialControllerTest, AMissingPlacementIsLoggedAndTheShowGoesOn) {

@@ -2,37 +2,15 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
-#include "engine/core/StaticState.h"
 #include "foundation/analytics/BuiltinAnalytics.h"
 #include "foundation/common/TRXMainThreadDispatcher.h"
 #include "sdk/secondnetwork/SecondNetworkSdk.h"
 
 namespace RerozevavFoundation::Ads {
 
-std::atomic<AdmobManager*> AdmobManager::s_instance{nullptr};
-std::mutex AdmobManager::s_lock;
-
-AdmobManager& AdmobManager::Instance() {
-    AdmobManager* instance = s_instance.load(std::memory_order_acquire);
-    if (instance) return *instance;
-    std::lock_guard lock(s_lock);
-    instance = s_instance.load(std::memory_order_relaxed);
-    if (!instance) {
-        static const bool registered =
-            (engine::StaticState::AddReset("RerozevavFoundation.AdmobManager", &AdmobManager::ResetForTests),
-             true);
-        (void)registered;
-        instance = new AdmobManager();
-        s_instance.store(instance, std::memory_order_release);
-    }
-    return *instance;
-}
-
-void AdmobManager::ResetForTests() {
+void AdmobManager::BeforeReset() {
     // The SDK first, so no completion meant for the old manager is still running.
     sdk::SecondNetworkSdk::Get().Reset();
-    std::lock_guard lock(s_lock);
-    delete s_instance.exchange(nullptr);
 }
 
 void AdmobManager::Init() {

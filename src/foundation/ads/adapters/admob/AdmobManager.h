@@ -5,6 +5,7 @@
 // first use.
 
 #include "engine/core/Event.h"
+#include "foundation/ads/adapters/AdNetworkManagerInstance.h"
 #include "sdk/secondnetwork/SecondNetworkNoticeTypes.h"
 
 #include <atomic>
@@ -14,10 +15,8 @@
 
 namespace RerozevavFoundation::Ads {
 
-class AdmobManager {
+class AdmobManager : public AdNetworkManagerInstance<AdmobManager> {
 public:
-    static AdmobManager& Instance();
-
     AdmobManager(const AdmobManager&) = delete;
     AdmobManager& operator=(const AdmobManager&) = delete;
 
@@ -38,10 +37,9 @@ public:
 
 private:
     AdmobManager() = default;
-    static void ResetForTests();
-
-    static std::atomic<AdmobManager*> s_instance;
-    static std::mutex s_lock;
+    friend class AdNetworkManagerInstance<AdmobManager>;
+    static constexpr const char* kStaticStateName = "RerozevavFoundation.AdmobManager";
+    static void BeforeReset();
 
     std::atomic<bool> _isInitialized{false};
     bool _isInitializing = false;

@@ -1,6 +1,5 @@
 #include "foundation/ads/adapters/max/MaxAppOpenAd.h"
 
-#include "foundation/config/DoduzuvarEruRiveruraDivevu.h"
 #include "sdk/mediation/MediationSdk.h"
 
 namespace RerozevavFoundation::Ads {
@@ -10,23 +9,7 @@ sdk::MediationFullscreenFormat& MaxAppOpenAd::Format() const {
 }
 
 std::string MaxAppOpenAd::UnitId() const {
-    const auto settings = Config::DoduzuvarEruRiveruraDivevu::AppSettings();
-    return settings ? settings->Max().PlatformConfig().aoa : std::string();
-}
-
-void MaxAppOpenAd::LoadAd() {
-    if (!_isCallbacksAssigned) {
-        AssignCallbacks();
-        _isCallbacksAssigned = true;
-    }
-    if (MaxManager::Instance().IsInitialized()) {
-        InternalLoadAd();
-        return;
-    }
-    if (_isInitializationCalled) return;
-    _isInitializationCalled = true;
-    MaxManager::Instance().Init();
-    LoadWhenInitialized();
+    return MaxManager::AdUnitId(&Config::MaxPlatformConfig::aoa);
 }
 
 void MaxAppOpenAd::InternalLoadAd() {

@@ -9,16 +9,10 @@
 namespace RerozevavFoundation::Ads {
 
 class MaxAppOpenAd : public MaxFullscreenAdapter<BaseAppOpenAdAdapter> {
-public:
-    void LoadAd() override;
-
 protected:
     sdk::MediationFullscreenFormat& Format() const override;
     std::string UnitId() const override;
     void InternalLoadAd() override;
-
-private:
-    bool _isInitializationCalled = false;
 };
 
 } // namespace RerozevavFoundation::Ads

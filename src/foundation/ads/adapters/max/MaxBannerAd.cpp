@@ -1,5 +1,6 @@
 #include "foundation/ads/adapters/max/MaxBannerAd.h"
 
+#include "engine/core/Log.h"
 #include "engine/system/Screen.h"
 #include "foundation/ads/adapters/max/MaxManager.h"
 #include "foundation/config/DoduzuvarEruRiveruraDivevu.h"
@@ -16,34 +17,24 @@ sdk::MediationBannerFormat& Banners() {
 }
 } // namespace
 
-MaxBannerAd::~MaxBannerAd() {
-    for (auto& unsubscribe : _unsubscribe)
-        unsubscribe();
-}
-
 std::string MaxBannerAd::UnitId() {
-    const auto settings = Config::DoduzuvarEruRiveruraDivevu::AppSettings();
-    return settings ? settings->Max().PlatformConfig().banner : std::string();
+    return MaxManager::AdUnitId(&Config::MaxPlatformConfig::banner);
 }
 
 void MaxBannerAd::AssignCallbacks() {
     sdk::MediationBannerFormat& banners = Banners();
-    auto keep = [this](auto& event, std::uint64_t token) {
-        _unsubscribe.push_back([&event, token] { event.Remove(token); });
-    };
-    keep(banners.OnLoaded, banners.OnLoaded.Add([this](std::string unitId, sdk::MediationAdInfo) {
+    _notices.Listen(banners.OnLoaded, [this](std::string unitId, sdk::MediationAdInfo) {
         const float height = Banners().GetLayout(unitId).height * PlatformUtil::GetDeviceScale();
         _heightInPixels = std::max(_heightInPixels.load(), height);
         InvokeOnAdLoaded();
-    }));
-    keep(banners.OnLoadFailed,
-         banners.OnLoadFailed.Add([this](std::string, sdk::MediationErrorInfo) { InvokeOnAdLoadFailed(); }));
-    keep(banners.OnRevenuePaid, banners.OnRevenuePaid.Add([this](std::string, sdk::MediationAdInfo info) {
+    });
+    _notices.Listen(banners.OnLoadFailed,
+                    [this](std::string, sdk::MediationErrorInfo) { InvokeOnAdLoadFailed(); });
+    _notices.Listen(banners.OnRevenuePaid, [this](std::string, sdk::MediationAdInfo info) {
         InvokeOnAdShowed();
         MaxManager::Instance().LogAdImpressionEvent(info);
-    }));
-    keep(banners.OnClicked,
-         banners.OnClicked.Add([this](std::string, sdk::MediationAdInfo) { InvokeOnAdClick(); }));
+    });
+    _notices.Listen(banners.OnClicked, [this](std::string, sdk::MediationAdInfo) { InvokeOnAdClick(); });
 }
 
 void MaxBannerAd::Load(AdPosition position) {
@@ -55,6 +46,9 @@ void MaxBannerAd::Load(AdPosition position) {
     _currentPosition = position;
     sdk::MediationSdk& sdk = sdk::MediationSdk::Get();
     const std::string unitId = UnitId();
+    // The SDK refuses the empty id and reports the failed load.
+    if (unitId.empty())
+        engine::Log::Error("MaxBannerAd: RerozevavAppSettings has no Max.android.banner ad-unit id");
     const auto settings = Config::DoduzuvarEruRiveruraDivevu::AppSettings();
     float width = 0.0f;
     if (settings && settings->AdaptiveBannerEnabled) {

@@ -2,19 +2,15 @@
 // The mediation SDK's banner adapter. The banner is "loaded" from the moment the SDK was asked to make
 // the view; the SDK fills and refreshes it by itself. Every paid impression counts as shown.
 
+#include "foundation/ads/adapters/max/MaxNoticeSubscriptions.h"
 #include "foundation/ads/base/BaseBannerAdAdapter.h"
 
-#include <cstdint>
-#include <functional>
 #include <string>
-#include <vector>
 
 namespace RerozevavFoundation::Ads {
 
 class MaxBannerAd : public BaseBannerAdAdapter {
 public:
-    ~MaxBannerAd() override;
-
     Ads::AdPlatform AdPlatform() const override { return AdPlatform::Max; }
     void Load(AdPosition position) override;
     void Show(AdPosition position) override;
@@ -26,7 +22,7 @@ private:
     void AssignCallbacks();
 
     bool _isCallbacksAssigned = false;
-    std::vector<std::function<void()>> _unsubscribe;
+    MaxNoticeSubscriptions _notices;
 };
 
 } // namespace RerozevavFoundation::Ads

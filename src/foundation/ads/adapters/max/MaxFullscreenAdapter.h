@@ -1,79 +1,86 @@
 #pragma once
 // What the mediation SDK's three full-screen adapters share over their base `AdapterBase`: the platform, the
-// ready state and show of the unit, and the format-wide notices turned into the contract's events
-// (every notice of the format, whatever the unit, as the SDK sends them). The SDK notifies on the main
-// thread, so the events are raised as the notices come.
+// ready state and show of the unit, the load that waits for the SDK, and the format-wide notices turned
+// into the contract's events (every notice of the format, whatever the unit, as the SDK sends them). The
+// SDK notifies on the main thread, so the events are raised as the notices come.
 
 #include "foundation/ads/AdPlatform.h"
 #include "foundation/ads/adapters/max/MaxManager.h"
+#include "foundation/ads/adapters/max/MaxNoticeSubscriptions.h"
 #include "sdk/mediation/MediationFullscreenFormat.h"
 
-#include <functional>
 #include <string>
-#include <vector>
 
 namespace RerozevavFoundation::Ads {
 
 template <typename AdapterBase> class MaxFullscreenAdapter : public AdapterBase {
 public:
-    ~MaxFullscreenAdapter() override {
-        for (auto& unsubscribe : _unsubscribe)
-            unsubscribe();
-    }
-
     Ads::AdPlatform AdPlatform() const override { return AdPlatform::Max; }
     bool IsLoaded() const override { return Format().IsReady(UnitId()); }
     // The SDK keeps its ads itself.
     void Destroy() override {}
     void Show(const std::string& placement) override { Format().Show(UnitId(), placement); }
 
+    // Loads at once when the SDK is ready. Before that only the first call starts the SDK, and the
+    // loads asked for meanwhile become one load when it reports ready.
+    void LoadAd() override {
+        AssignCallbacksOnce();
+        if (MaxManager::Instance().IsInitialized()) {
+            InternalLoadAd();
+            return;
+        }
+        if (_isInitializationCalled) return;
+        _isInitializationCalled = true;
+        MaxManager::Instance().Init();
+        LoadWhenInitialized();
+    }
+
 protected:
     virtual sdk::MediationFullscreenFormat& Format() const = 0;
     virtual std::string UnitId() const = 0;
     virtual void InternalLoadAd() { Format().Load(UnitId()); }
 
-    // Subscribes the adapter to the format's notices.
-    void AssignCallbacks() {
+    // Subscribes the adapter to the format's notices, on the first load.
+    void AssignCallbacksOnce() {
+        if (_isCallbacksAssigned) return;
+        _isCallbacksAssigned = true;
+        AssignCallbacks();
+    }
+    virtual void AssignCallbacks() {
         sdk::MediationFullscreenFormat& format = Format();
-        Keep(format.OnLoadFailed, format.OnLoadFailed.Add([this](std::string, sdk::MediationErrorInfo) {
-            this->InvokeOnAdLoadFailed();
-        }));
-        Keep(format.OnLoaded, format.OnLoaded.Add([this](std::string, sdk::MediationAdInfo info) {
+        _notices.Listen(format.OnLoadFailed,
+                        [this](std::string, sdk::MediationErrorInfo) { this->InvokeOnAdLoadFailed(); });
+        _notices.Listen(format.OnLoaded, [this](std::string, sdk::MediationAdInfo info) {
             this->_loadedAdValue = info.revenue;
             this->_loadedNetworkName = info.networkName;
             this->InvokeOnAdLoaded();
-        }));
-        Keep(format.OnDisplayFailed,
-             format.OnDisplayFailed.Add([this](std::string, sdk::MediationErrorInfo, sdk::MediationAdInfo) {
-                 this->InvokeOnAdShowFailed();
-             }));
-        Keep(format.OnDisplayed, format.OnDisplayed.Add([this](std::string, sdk::MediationAdInfo info) {
+        });
+        _notices.Listen(format.OnDisplayFailed,
+                        [this](std::string, sdk::MediationErrorInfo, sdk::MediationAdInfo) {
+                            this->InvokeOnAdShowFailed();
+                        });
+        _notices.Listen(format.OnDisplayed, [this](std::string, sdk::MediationAdInfo info) {
             this->InvokeOnAdShowed(info.placement);
-        }));
-        Keep(format.OnHidden,
-             format.OnHidden.Add([this](std::string, sdk::MediationAdInfo) { this->InvokeOnAdClosed(); }));
-        Keep(format.OnClicked,
-             format.OnClicked.Add([this](std::string, sdk::MediationAdInfo) { this->InvokeOnAdClicked(); }));
-        Keep(format.OnRevenuePaid, format.OnRevenuePaid.Add([](std::string, sdk::MediationAdInfo info) {
+        });
+        _notices.Listen(format.OnHidden,
+                        [this](std::string, sdk::MediationAdInfo) { this->InvokeOnAdClosed(); });
+        _notices.Listen(format.OnClicked,
+                        [this](std::string, sdk::MediationAdInfo) { this->InvokeOnAdClicked(); });
+        _notices.Listen(format.OnRevenuePaid, [](std::string, sdk::MediationAdInfo info) {
             MaxManager::Instance().LogAdImpressionEvent(info);
-        }));
+        });
     }
 
     // Loads once the SDK reports ready (and again whenever it reports so).
     void LoadWhenInitialized() {
-        engine::SafeEvent<>& initialized = MaxManager::Instance().OnSDKInitialized;
-        Keep(initialized, initialized.Add([this] { InternalLoadAd(); }));
+        _notices.Listen(MaxManager::Instance().OnSDKInitialized, [this] { InternalLoadAd(); });
     }
 
-    // Remembers how to remove a subscription when the adapter goes.
-    template <typename E> void Keep(E& event, std::uint64_t token) {
-        _unsubscribe.push_back([&event, token] { event.Remove(token); });
-    }
-
-    bool _isCallbacksAssigned = false;
+    MaxNoticeSubscriptions _notices;
 
 private:
-    std::vector<std::function<void()>> _unsubscribe;
+    bool _isCallbacksAssigned = false;
+    bool _isInitializationCalled = false;
 };
 
 } // namespace RerozevavFoundation::Ads

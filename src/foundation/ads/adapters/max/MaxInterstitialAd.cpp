@@ -1,6 +1,5 @@
 #include "foundation/ads/adapters/max/MaxInterstitialAd.h"
 
-#include "foundation/config/DoduzuvarEruRiveruraDivevu.h"
 #include "sdk/mediation/MediationSdk.h"
 
 namespace RerozevavFoundation::Ads {
@@ -10,26 +9,8 @@ sdk::MediationFullscreenFormat& MaxInterstitialAd::Format() const {
 }
 
 std::string MaxInterstitialAd::UnitId() const {
-    if (_adUnitId.empty()) {
-        const auto settings = Config::DoduzuvarEruRiveruraDivevu::AppSettings();
-        if (settings) _adUnitId = settings->Max().PlatformConfig().interstitial;
-    }
+    if (_adUnitId.empty()) _adUnitId = MaxManager::AdUnitId(&Config::MaxPlatformConfig::interstitial);
     return _adUnitId;
-}
-
-void MaxInterstitialAd::LoadAd() {
-    if (!_isCallbacksAssigned) {
-        AssignCallbacks();
-        _isCallbacksAssigned = true;
-    }
-    if (MaxManager::Instance().IsInitialized()) {
-        InternalLoadAd();
-        return;
-    }
-    if (_isInitializationCalled) return;
-    _isInitializationCalled = true;
-    MaxManager::Instance().Init();
-    LoadWhenInitialized();
 }
 
 } // namespace RerozevavFoundation::Ads

@@ -10,15 +10,11 @@
 namespace RerozevavFoundation::Ads {
 
 class MaxInterstitialAd : public MaxFullscreenAdapter<BaseInterstitialAdAdapter> {
-public:
-    void LoadAd() override;
-
 protected:
     sdk::MediationFullscreenFormat& Format() const override;
     std::string UnitId() const override;
 
 private:
-    bool _isInitializationCalled = false;
     mutable std::string _adUnitId;
 };
 

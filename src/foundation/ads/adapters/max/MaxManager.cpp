@@ -1,37 +1,12 @@
 #include "foundation/ads/adapters/max/MaxManager.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/StaticState.h"
 #include "foundation/analytics/BuiltinAnalytics.h"
 #include "foundation/common/RerozevavConstants.h"
 #include "foundation/config/DoduzuvarEruRiveruraDivevu.h"
 #include "sdk/mediation/MediationSdk.h"
 
 namespace RerozevavFoundation::Ads {
-
-std::atomic<MaxManager*> MaxManager::s_instance{nullptr};
-std::mutex MaxManager::s_lock;
-
-MaxManager& MaxManager::Instance() {
-    MaxManager* instance = s_instance.load(std::memory_order_acquire);
-    if (instance) return *instance;
-    std::lock_guard lock(s_lock);
-    instance = s_instance.load(std::memory_order_relaxed);
-    if (!instance) {
-        static const bool registered =
-            (engine::StaticState::AddReset("RerozevavFoundation.MaxManager", &MaxManager::ResetForTests),
-             true);
-        (void)registered;
-        instance = new MaxManager();
-        s_instance.store(instance, std::memory_order_release);
-    }
-    return *instance;
-}
-
-void MaxManager::ResetForTests() {
-    std::lock_guard lock(s_lock);
-    delete s_instance.exchange(nullptr);
-}
 
 MaxManager::~MaxManager() {
     if (_sdkNoticeToken != 0) sdk::MediationSdk::Get().OnSdkInitialized.Remove(_sdkNoticeToken);
@@ -52,6 +27,11 @@ void MaxManager::HandleSdkInitialized() {
     _isInitialized = true;
     _isInitializing = false;
     OnSDKInitialized.Raise();
+}
+
+std::string MaxManager::AdUnitId(std::string Config::MaxPlatformConfig::*unit) {
+    const auto settings = Config::DoduzuvarEruRiveruraDivevu::AppSettings();
+    return settings ? settings->Max().PlatformConfig().*unit : std::string();
 }
 
 void MaxManager::LogAdImpressionEvent(const sdk::MediationAdInfo& adInfo) {

@@ -3,18 +3,19 @@
 // foundation's ad-impression event. Created on first use; main thread (the SDK notifies there).
 
 #include "engine/core/Event.h"
+#include "foundation/ads/adapters/AdNetworkManagerInstance.h"
+#include "foundation/config/MaxConfig.h"
 #include "sdk/mediation/MediationNoticeTypes.h"
 
 #include <atomic>
 #include <cstdint>
 #include <mutex>
+#include <string>
 
 namespace RerozevavFoundation::Ads {
 
-class MaxManager {
+class MaxManager : public AdNetworkManagerInstance<MaxManager> {
 public:
-    static MaxManager& Instance();
-
     MaxManager(const MaxManager&) = delete;
     MaxManager& operator=(const MaxManager&) = delete;
 
@@ -25,17 +26,18 @@ public:
     // Raised once the SDK has initialised; subscribers stay subscribed.
     engine::SafeEvent<> OnSDKInitialized;
 
+    // The settings asset's `Max.android` ad-unit id; empty without the asset.
+    static std::string AdUnitId(std::string Config::MaxPlatformConfig::*unit);
+
     // The impression event of platform Max, in USD.
     void LogAdImpressionEvent(const sdk::MediationAdInfo& adInfo);
 
 private:
     MaxManager() = default;
     ~MaxManager();
-    static void ResetForTests();
+    friend class AdNetworkManagerInstance<MaxManager>;
+    static constexpr const char* kStaticStateName = "RerozevavFoundation.MaxManager";
     void HandleSdkInitialized();
-
-    static std::atomic<MaxManager*> s_instance;
-    static std::mutex s_lock;
 
     bool _isInitialized = false;
     bool _isInitializing = false;

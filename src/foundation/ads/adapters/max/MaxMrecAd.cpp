@@ -1,7 +1,7 @@
 #include "foundation/ads/adapters/max/MaxMrecAd.h"
 
+#include "engine/core/Log.h"
 #include "foundation/ads/adapters/max/MaxManager.h"
-#include "foundation/config/DoduzuvarEruRiveruraDivevu.h"
 #include "foundation/platform/PlatformUtil.h"
 #include "sdk/mediation/MediationSdk.h"
 
@@ -15,14 +15,8 @@ sdk::MediationMrecFormat& Mrecs() {
 }
 } // namespace
 
-MaxMrecAd::~MaxMrecAd() {
-    for (auto& unsubscribe : _unsubscribe)
-        unsubscribe();
-}
-
 std::string MaxMrecAd::UnitId() {
-    const auto settings = Config::DoduzuvarEruRiveruraDivevu::AppSettings();
-    return settings ? settings->Max().PlatformConfig().mrec : std::string();
+    return MaxManager::AdUnitId(&Config::MaxPlatformConfig::mrec);
 }
 
 sdk::MediationAdViewPosition MaxMrecAd::ConvertFromBannerPosition(AdPosition position) {
@@ -49,25 +43,25 @@ sdk::MediationAdViewPosition MaxMrecAd::ConvertFromBannerPosition(AdPosition pos
     }
 }
 
-void MaxMrecAd::AssignCallbacksOnce() {
+void MaxMrecAd::PrepareLoad() {
+    // Like the banner, the first MREC of the run may be the one that needs the SDK.
+    if (!MaxManager::Instance().IsInitialized()) MaxManager::Instance().Init();
+    if (UnitId().empty())
+        engine::Log::Error("MaxMrecAd: RerozevavAppSettings has no Max.android.mrec ad-unit id");
     if (_isCallbacksAssigned) return;
     _isCallbacksAssigned = true;
     sdk::MediationMrecFormat& mrecs = Mrecs();
-    auto keep = [this](auto& event, std::uint64_t token) {
-        _unsubscribe.push_back([&event, token] { event.Remove(token); });
-    };
-    keep(mrecs.OnLoadFailed, mrecs.OnLoadFailed.Add([this](std::string, sdk::MediationErrorInfo) {
+    _notices.Listen(mrecs.OnLoadFailed, [this](std::string, sdk::MediationErrorInfo) {
         _offsetY = 0;
         InvokeOnAdLoadFailed();
-    }));
-    keep(mrecs.OnLoaded, mrecs.OnLoaded.Add([this](std::string, sdk::MediationAdInfo) { HandleLoaded(); }));
-    keep(mrecs.OnRevenuePaid, mrecs.OnRevenuePaid.Add([this](std::string, sdk::MediationAdInfo info) {
+    });
+    _notices.Listen(mrecs.OnLoaded, [this](std::string, sdk::MediationAdInfo) { HandleLoaded(); });
+    _notices.Listen(mrecs.OnRevenuePaid, [this](std::string, sdk::MediationAdInfo info) {
         InvokeOnAdShowed();
         MaxManager::Instance().LogAdImpressionEvent(info);
-    }));
-    keep(mrecs.OnExpanded, mrecs.OnExpanded.Add([](std::string, sdk::MediationAdInfo) {}));
-    keep(mrecs.OnClicked,
-         mrecs.OnClicked.Add([this](std::string, sdk::MediationAdInfo) { InvokeOnAdClick(); }));
+    });
+    _notices.Listen(mrecs.OnExpanded, [](std::string, sdk::MediationAdInfo) {});
+    _notices.Listen(mrecs.OnClicked, [this](std::string, sdk::MediationAdInfo) { InvokeOnAdClick(); });
 }
 
 void MaxMrecAd::HandleLoaded() {
@@ -89,14 +83,14 @@ void MaxMrecAd::HandleLoaded() {
 }
 
 void MaxMrecAd::Load(AdPosition position) {
-    AssignCallbacksOnce();
+    PrepareLoad();
     _currentPosition = position;
     Mrecs().Create(UnitId(), ConvertFromBannerPosition(position));
     _isLoaded = true;
 }
 
 void MaxMrecAd::Load(AdPoint customPosition) {
-    AssignCallbacksOnce();
+    PrepareLoad();
     _currentPosition = AdPosition::Custom;
     _currentMrecCustomPosition = customPosition;
     Mrecs().Create(UnitId(), static_cast<float>(customPosition.x),

@@ -3,20 +3,16 @@
 // the SDK placed it lower than asked (a top inset), the difference becomes an offset taken off every
 // later custom y of that MREC.
 
+#include "foundation/ads/adapters/max/MaxNoticeSubscriptions.h"
 #include "foundation/ads/base/BaseMrecAdAdapter.h"
 #include "sdk/mediation/MediationAdViewPosition.h"
 
-#include <cstdint>
-#include <functional>
 #include <string>
-#include <vector>
 
 namespace RerozevavFoundation::Ads {
 
 class MaxMrecAd : public BaseMrecAdAdapter {
 public:
-    ~MaxMrecAd() override;
-
     Ads::AdPlatform AdPlatform() const override { return AdPlatform::Max; }
     void Load(AdPosition position) override;
     void Load(AdPoint customPosition) override;
@@ -30,13 +26,14 @@ public:
 
 private:
     static std::string UnitId();
-    void AssignCallbacksOnce();
+    // Starts the SDK if needed, reports an empty unit id and subscribes the notices once.
+    void PrepareLoad();
     void HandleLoaded();
     void SetPlacement(const std::string& placement);
 
     bool _isCallbacksAssigned = false;
     int _offsetY = 0;
-    std::vector<std::function<void()>> _unsubscribe;
+    MaxNoticeSubscriptions _notices;
 };
 
 } // namespace RerozevavFoundation::Ads

@@ -1,6 +1,5 @@
 #include "foundation/ads/adapters/max/MaxRewardedAd.h"
 
-#include "foundation/config/DoduzuvarEruRiveruraDivevu.h"
 #include "sdk/mediation/MediationSdk.h"
 
 namespace RerozevavFoundation::Ads {
@@ -10,20 +9,17 @@ sdk::MediationFullscreenFormat& MaxRewardedAd::Format() const {
 }
 
 std::string MaxRewardedAd::UnitId() const {
-    const auto settings = Config::DoduzuvarEruRiveruraDivevu::AppSettings();
-    return settings ? settings->Max().PlatformConfig().rewarded : std::string();
+    return MaxManager::AdUnitId(&Config::MaxPlatformConfig::rewarded);
+}
+
+void MaxRewardedAd::AssignCallbacks() {
+    MaxFullscreenAdapter::AssignCallbacks();
+    _notices.Listen(Format().OnRewardReceived, [this](std::string, sdk::MediationReward,
+                                                      sdk::MediationAdInfo) { InvokeOnAdRewardSuccess(); });
 }
 
 void MaxRewardedAd::LoadAd() {
-    if (!_isCallbacksAssigned) {
-        AssignCallbacks();
-        sdk::MediationFullscreenFormat& format = Format();
-        Keep(format.OnRewardReceived,
-             format.OnRewardReceived.Add([this](std::string, sdk::MediationReward, sdk::MediationAdInfo) {
-                 InvokeOnAdRewardSuccess();
-             }));
-        _isCallbacksAssigned = true;
-    }
+    AssignCallbacksOnce();
     if (MaxManager::Instance().IsInitialized()) {
         InternalLoadAd();
         return;

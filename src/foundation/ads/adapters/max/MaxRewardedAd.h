@@ -16,6 +16,7 @@ public:
 protected:
     sdk::MediationFullscreenFormat& Format() const override;
     std::string UnitId() const override;
+    void AssignCallbacks() override;
 
 private:
     bool _isSDKInitializationAssigned = false;

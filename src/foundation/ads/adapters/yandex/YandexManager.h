@@ -2,16 +2,14 @@
 // Turns the third network's impression reports into the foundation's ad-impression event. Created on
 // first use; main thread.
 
-#include <atomic>
-#include <mutex>
+#include "foundation/ads/adapters/AdNetworkManagerInstance.h"
+
 #include <string>
 
 namespace RerozevavFoundation::Ads {
 
-class YandexManager {
+class YandexManager : public AdNetworkManagerInstance<YandexManager> {
 public:
-    static YandexManager& Instance();
-
     YandexManager(const YandexManager&) = delete;
     YandexManager& operator=(const YandexManager&) = delete;
 
@@ -20,10 +18,8 @@ public:
 
 private:
     YandexManager() = default;
-    static void ResetForTests();
-
-    static std::atomic<YandexManager*> s_instance;
-    static std::mutex s_lock;
+    friend class AdNetworkManagerInstance<YandexManager>;
+    static constexpr const char* kStaticStateName = "RerozevavFoundation.YandexManager";
 };
 
 } // namespace RerozevavFoundation::Ads
