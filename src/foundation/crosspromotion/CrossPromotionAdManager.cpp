@@ -113,6 +113,12 @@ void CrossPromotionAdManager::Initialize() {
 
 void CrossPromotionAdManager::LoadAds() {
     _adLoading = true;
+    if (ServiceUrl().empty()) {
+        engine::Log::Error("CrossPromotionAdManager: the web client's settings name no service address; the "
+                           "list is not downloaded");
+        OnAdsDownloadFailed(engine::WebErrorKind::Network, "no service address");
+        return;
+    }
     RestClient* client = RestClient::Instance();
     if (!client) {
         engine::Log::Error("CrossPromotionAdManager: no RestClient to download ", ADS_URL());

@@ -78,6 +78,17 @@ TEST_F(CrossPromotionAdManagerTest, WithoutAWebClientTheCacheStillServes) {
     EXPECT_TRUE(log.Contains("no RestClient", engine::LogLevel::Error));
 }
 
+TEST_F(CrossPromotionAdManagerTest, WithoutAServiceAddressNothingIsSentAndTheCacheServes) {
+    WriteCache(CachedAds);
+    RerozevavFoundation::Network::RestClient::SetSettings(nullptr);
+    Request();
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].id, 3);
+    EXPECT_TRUE(log.Contains("name no service address", engine::LogLevel::Error));
+    StepFrames(2);
+    EXPECT_TRUE(loopback.Requests().empty());
+}
+
 // Answers that are not a list of ads: a success with one is logged and treated like a failure,
 // the cached list is kept as it was and serves.
 class UnreadableList : public CrossPromotionAdManagerTest,
@@ -216,6 +227,10 @@ struct TrackingCase {
     const char* placement;
     const char* expected;
 };
+
+void PrintTo(const TrackingCase& c, std::ostream* os) {
+    *os << "placement '" << c.placement << "'";
+}
 
 class ContextTrackingUrl : public CrossPromotionAdManagerTest,
                            public ::testing::WithParamInterface<TrackingCase> {};
