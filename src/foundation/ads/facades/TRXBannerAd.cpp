@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
-#include "engine/web/Web.h"
 #include "foundation/ads/adapters/admob/AdmobBannerAd.h"
 #include "foundation/ads/adapters/max/MaxBannerAd.h"
 #include "foundation/ads/contracts/ICollapsibleBanner.h"
@@ -49,11 +48,6 @@ std::shared_ptr<IBannerAdAdapter> TRXBannerAd::CreateAdapter(AdPlatform platform
     default:
         return nullptr;
     }
-}
-
-IBannerAdAdapter* TRXBannerAd::CurrentAdapter() const {
-    if (_adAdapters.empty()) return nullptr;
-    return _adAdapters[static_cast<std::size_t>(_currentAdapterIndex)].get();
 }
 
 void TRXBannerAd::PushBannerAppearance(engine::SceneObject* ownerObject, AdPosition position, bool show,
@@ -108,7 +102,7 @@ void TRXBannerAd::Init() {
             adapter->OnAdClick().Add(this, &TRXBannerAd::HandleAdClick);
         }
         // Nothing loads here: a banner adapter loads when it is first shown.
-        _adAdapters.push_back(std::move(adapter));
+        _adAdapters.Add(std::move(adapter));
     }
 }
 
@@ -136,14 +130,8 @@ void TRXBannerAd::SetHeightInPixels(float value) {
 }
 
 void TRXBannerAd::HandleAdLoadFailed(IBannerAdAdapter* adapter) {
-    // A failure of an adapter no longer shown (a late notice) must not move the banner on.
-    if (adapter != CurrentAdapter()) return;
-    if (!_isShowing || _adAdapters.size() < 2 ||
-        engine::Web::Reachability() == engine::NetworkReachability::NotReachable)
-        return;
-    adapter->Destroy();
-    _currentAdapterIndex = (_currentAdapterIndex + 1) % static_cast<int>(_adAdapters.size());
-    CurrentAdapter()->Show(_lastPosition);
+    // The collapsible choice stays with the failed adapter: the next one gets a plain show.
+    if (_adAdapters.ShouldFailOver(adapter, _isShowing)) _adAdapters.FailOver().Show(_lastPosition);
 }
 
 void TRXBannerAd::HandleAdLoaded(IBannerAdAdapter* adapter) {
@@ -170,7 +158,7 @@ void TRXBannerAd::HandleCollapsibleClick(IBannerAdAdapter*) {
 }
 
 void TRXBannerAd::OnAppPause(bool paused) {
-    for (const auto& adapter : _adAdapters) {
+    for (const auto& adapter : _adAdapters.All()) {
         auto* refreshing = dynamic_cast<IManualRefreshBanner*>(adapter.get());
         if (!refreshing) continue;
         if (paused)

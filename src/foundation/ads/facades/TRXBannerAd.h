@@ -10,6 +10,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "foundation/ads/contracts/IBannerAdAdapter.h"
+#include "foundation/ads/facades/AdAdapterCycle.h"
 #include "foundation/ads/facades/AdAppearanceStack.h"
 #include "foundation/config/MediationPriority.h"
 
@@ -50,7 +51,7 @@ public:
     engine::Event<> OnHeightInPixelsChanged;
 
     // The adapter in use, or null while there is none.
-    IBannerAdAdapter* CurrentAdapter() const;
+    IBannerAdAdapter* CurrentAdapter() const { return _adAdapters.Current(); }
     std::vector<Config::MediationPriority> MediationPriorities() const;
 
     bool IsInitialized() const { return _isInitialized; }
@@ -58,7 +59,7 @@ public:
     const std::string& CurrentPlacement() const { return _currentPlacement; }
     const AdAppearanceStack& AdAppearances() const { return _adAppearances; }
     // In mediation order; fixed once built.
-    const std::vector<std::shared_ptr<IBannerAdAdapter>>& AdAdapters() const { return _adAdapters; }
+    const std::vector<std::shared_ptr<IBannerAdAdapter>>& AdAdapters() const { return _adAdapters.All(); }
 
 protected:
     void OnCreate() override;
@@ -76,9 +77,8 @@ private:
     void HandleCollapsibleClick(IBannerAdAdapter* adapter);
 
     static engine::Ref<TRXBannerAd> s_instance;
-    std::vector<std::shared_ptr<IBannerAdAdapter>> _adAdapters;
+    AdAdapterCycle<IBannerAdAdapter> _adAdapters;
     bool _isInitialized = false;
-    int _currentAdapterIndex = 0;
     AdAppearanceStack _adAppearances;
     bool _shouldShowBanner = false;
     bool _isShowing = false;

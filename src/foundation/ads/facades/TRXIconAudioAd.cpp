@@ -18,17 +18,11 @@ void TRXIconAudioAd::OnCreate() {
 
 void TRXIconAudioAd::Init() {
     if (_isInitialized) return;
-    _isInitialized = true;
-    _adAdapters.clear(); // no icon audio adapter exists for any network
-}
-
-IIconAudioAdAdapter* TRXIconAudioAd::CurrentAdapter() const {
-    if (_adAdapters.empty()) return nullptr;
-    return _adAdapters[static_cast<std::size_t>(_currentAdapterIndex)].get();
+    _isInitialized = true; // no icon audio adapter exists for any network: the list stays empty
 }
 
 bool TRXIconAudioAd::IsLoaded() const {
-    for (const auto& adapter : _adAdapters)
+    for (const auto& adapter : _adAdapters.All())
         if (adapter->IsLoaded()) return true;
     return false;
 }

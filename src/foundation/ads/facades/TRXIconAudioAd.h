@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "foundation/ads/contracts/IIconAudioAdAdapter.h"
+#include "foundation/ads/facades/AdAdapterCycle.h"
 
 #include <memory>
 #include <vector>
@@ -29,7 +30,7 @@ public:
     void Show();
 
     // The adapter in use, or null while there is none.
-    IIconAudioAdAdapter* CurrentAdapter() const;
+    IIconAudioAdAdapter* CurrentAdapter() const { return _adAdapters.Current(); }
     bool IsInitialized() const { return _isInitialized; }
 
 protected:
@@ -38,8 +39,7 @@ protected:
 private:
     static engine::Ref<TRXIconAudioAd> s_instance;
     bool _isInitialized = false;
-    std::vector<std::shared_ptr<IIconAudioAdAdapter>> _adAdapters;
-    int _currentAdapterIndex = 0;
+    AdAdapterCycle<IIconAudioAdAdapter> _adAdapters;
 };
 
 } // namespace RerozevavFoundation::Ads

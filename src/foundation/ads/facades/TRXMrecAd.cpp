@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
-#include "engine/web/Web.h"
 #include "foundation/ads/adapters/admob/AdmobMrecAd.h"
 #include "foundation/ads/adapters/max/MaxMrecAd.h"
 #include "foundation/ads/facades/AdPixelSize.h"
@@ -47,11 +46,6 @@ std::shared_ptr<IMrecAdAdapter> TRXMrecAd::CreateAdapter(AdPlatform platform) {
     default:
         return nullptr;
     }
-}
-
-IMrecAdAdapter* TRXMrecAd::CurrentAdapter() const {
-    if (_adAdapters.empty()) return nullptr;
-    return _adAdapters[static_cast<std::size_t>(_currentAdapterIndex)].get();
 }
 
 void TRXMrecAd::PushMrecAppearance(engine::SceneObject* ownerObject, AdPosition position, bool show,
@@ -112,7 +106,7 @@ void TRXMrecAd::InitIfNeed() {
         adapter->OnAdShowed().Add(this, &TRXMrecAd::HandleAdShowed);
         adapter->OnAdClick().Add(this, &TRXMrecAd::HandleAdClick);
         // Nothing loads here: an MREC adapter loads when it is first shown.
-        _adAdapters.push_back(std::move(adapter));
+        _adAdapters.Add(std::move(adapter));
     }
 }
 
@@ -148,14 +142,7 @@ void TRXMrecAd::ShowAtLastPosition(IMrecAdAdapter& adapter) {
 }
 
 void TRXMrecAd::HandleAdLoadFailed(IMrecAdAdapter* adapter) {
-    // A failure of an adapter no longer shown (a late notice) must not move the MREC on.
-    if (adapter != CurrentAdapter()) return;
-    if (_adAdapters.size() < 2 || engine::Web::Reachability() == engine::NetworkReachability::NotReachable ||
-        !_isShowing)
-        return;
-    adapter->Destroy();
-    _currentAdapterIndex = (_currentAdapterIndex + 1) % static_cast<int>(_adAdapters.size());
-    ShowAtLastPosition(*CurrentAdapter());
+    if (_adAdapters.ShouldFailOver(adapter, _isShowing)) ShowAtLastPosition(_adAdapters.FailOver());
 }
 
 void TRXMrecAd::HandleAdLoaded(IMrecAdAdapter* adapter) {

@@ -10,6 +10,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "foundation/ads/contracts/IMrecAdAdapter.h"
+#include "foundation/ads/facades/AdAdapterCycle.h"
 #include "foundation/ads/facades/AdAppearanceStack.h"
 #include "foundation/config/MediationPriority.h"
 
@@ -54,14 +55,14 @@ public:
     engine::Event<> OnHeightInPixelsChanged;
 
     // The adapter in use, or null while there is none.
-    IMrecAdAdapter* CurrentAdapter() const;
+    IMrecAdAdapter* CurrentAdapter() const { return _adAdapters.Current(); }
     std::vector<Config::MediationPriority> MediationPriorities() const;
 
     bool IsShowing() const { return _isShowing; }
     const std::string& CurrentPlacement() const { return _currentPlacement; }
     const AdAppearanceStack& MrecAppearances() const { return _mrecAppearances; }
     // In mediation order; fixed once built.
-    const std::vector<std::shared_ptr<IMrecAdAdapter>>& AdAdapters() const { return _adAdapters; }
+    const std::vector<std::shared_ptr<IMrecAdAdapter>>& AdAdapters() const { return _adAdapters.All(); }
 
 protected:
     void OnCreate() override;
@@ -78,8 +79,7 @@ private:
 
     static engine::Ref<TRXMrecAd> s_instance;
     bool _isInitialized = false;
-    std::vector<std::shared_ptr<IMrecAdAdapter>> _adAdapters;
-    int _currentAdapterIndex = 0;
+    AdAdapterCycle<IMrecAdAdapter> _adAdapters;
     AdAppearanceStack _mrecAppearances;
     bool _shouldShowMrec = false;
     float _heightInPixels = 0.0f;

@@ -21,11 +21,6 @@ void TRXNativeOverlayAd::OnCreate() {
     s_instance = this;
 }
 
-INativeOverlayAdAdapter* TRXNativeOverlayAd::CurrentAdapter() const {
-    if (_adAdapters.empty()) return nullptr;
-    return _adAdapters[static_cast<std::size_t>(_currentAdapterIndex)].get();
-}
-
 void TRXNativeOverlayAd::PushAdAppearance(engine::SceneObject* ownerObject, AdPosition position,
                                           NativeOverlaySize size, engine::Color ctaBackgroundColor,
                                           engine::Color ctaTextColor, bool show,
@@ -58,7 +53,7 @@ void TRXNativeOverlayAd::InitIfNeed() {
     adapter->OnAdLoaded().Add(this, &TRXNativeOverlayAd::HandleAdLoaded);
     adapter->OnAdShowed().Add(this, &TRXNativeOverlayAd::HandleAdShowed);
     adapter->OnAdClicked().Add(this, &TRXNativeOverlayAd::HandleAdClicked);
-    _adAdapters.push_back(std::move(adapter));
+    _adAdapters.Add(std::move(adapter));
 }
 
 void TRXNativeOverlayAd::Show(AdPosition appearancePosition, NativeOverlaySize appearanceSize,

@@ -8,6 +8,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "foundation/ads/contracts/INativeOverlayAdAdapter.h"
+#include "foundation/ads/facades/AdAdapterCycle.h"
 #include "foundation/ads/facades/AdAppearanceStack.h"
 
 #include <memory>
@@ -43,7 +44,7 @@ public:
     engine::Event<> OnHeightInPixelsChanged;
 
     // The adapter in use, or null before the first use.
-    INativeOverlayAdAdapter* CurrentAdapter() const;
+    INativeOverlayAdAdapter* CurrentAdapter() const { return _adAdapters.Current(); }
     const AdAppearanceStack& AdAppearances() const { return _adAppearances; }
 
 protected:
@@ -57,9 +58,8 @@ private:
 
     static engine::Ref<TRXNativeOverlayAd> s_instance;
     AdAppearanceStack _adAppearances;
-    std::vector<std::shared_ptr<INativeOverlayAdAdapter>> _adAdapters;
+    AdAdapterCycle<INativeOverlayAdAdapter> _adAdapters;
     bool _isInitialized = false;
-    int _currentAdapterIndex = 0;
     float _heightInPixels = 0.0f;
 };
 
