@@ -7,6 +7,7 @@
 #include "engine/core/Sequence.h"
 #include "foundation/ads/base/BaseFullscreenAdComponent.h"
 #include "foundation/common/RerozevavConstants.h"
+#include "foundation/platform/GuardManager.h"
 #include "foundation/util/MiscUtil.h"
 
 #include <memory>
@@ -29,6 +30,24 @@ public:
     bool WaitingForHighestPriority() const { return _waitingForHighestPriority; }
 
 protected:
+    // One adapter per usable entry of MediationPriorities, in order; `create` answers null for a
+    // platform that has no adapter here.
+    template <typename Create> void AddAdapters(Create create) {
+        for (const Config::MediationPriority& entry : MediationPriorities())
+            if (std::shared_ptr<A> adapter = create(entry.adPlatform)) AddAdapter(std::move(adapter), entry);
+    }
+    // What the interstitial and rewarded facades call loaded: some adapter holds an ad and the user is
+    // eligible for ads.
+    bool AnyAdapterLoadedForEligibleUser() const {
+        return Guardian::GuardManager::Instance().IsEligibleForAds() && AnyAdapterLoaded();
+    }
+    // After a show, the used adapter lets its ad go and loads the next one.
+    static void Reload(const std::shared_ptr<A>& adapter) {
+        if (!adapter) return;
+        adapter->Destroy();
+        adapter->LoadAd();
+    }
+
     // Sets the entry's priority settings, subscribes the facade's handlers, appends and loads.
     void AddAdapter(std::shared_ptr<A> adapter, const Config::MediationPriority& entry) {
         adapter->SetPriorityConfig(entry.priorityConfig);

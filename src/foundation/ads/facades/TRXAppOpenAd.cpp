@@ -74,8 +74,7 @@ engine::Sequence TRXAppOpenAd::BuildAdapters() {
         elapsed += engine::Time::UnscaledDeltaTime();
         if (elapsed > RemoteConfigWaitSeconds) break;
     }
-    for (const Config::MediationPriority& entry : MediationPriorities())
-        if (auto adapter = CreateAdapter(entry.adPlatform)) AddAdapter(adapter, entry);
+    AddAdapters(&TRXAppOpenAd::CreateAdapter);
     _isInitialized = true;
     _isInitializing = false;
 }

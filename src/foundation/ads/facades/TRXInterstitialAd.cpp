@@ -46,8 +46,7 @@ std::shared_ptr<IInterstitialAdAdapter> TRXInterstitialAd::CreateAdapter(AdPlatf
 
 void TRXInterstitialAd::Init() {
     if (_isInitialized || !Guardian::GuardManager::Instance().IsEligibleForAds()) return;
-    for (const Config::MediationPriority& entry : MediationPriorities())
-        if (auto adapter = CreateAdapter(entry.adPlatform)) AddAdapter(adapter, entry);
+    AddAdapters(&TRXInterstitialAd::CreateAdapter);
     _isInitialized = true;
 }
 
@@ -56,10 +55,6 @@ void TRXInterstitialAd::SubscribeShowEvents(IInterstitialAdAdapter& adapter) {
     adapter.OnAdShowed().Add(this, &TRXInterstitialAd::HandleAdShowed);
     adapter.OnAdClosed().Add(this, &TRXInterstitialAd::HandleAdClosed);
     adapter.OnAdClicked().Add(this, &TRXInterstitialAd::HandleAdClicked);
-}
-
-bool TRXInterstitialAd::IsAdLoaded() const {
-    return Guardian::GuardManager::Instance().IsEligibleForAds() && AnyAdapterLoaded();
 }
 
 void TRXInterstitialAd::Show(const std::string& placement, std::function<void(bool)> onAdShowFinished) {
@@ -84,24 +79,20 @@ void TRXInterstitialAd::HandleAdClicked(IInterstitialAdAdapter*) {
     BuiltinAnalytics::LogInterClick();
 }
 
-void TRXInterstitialAd::HandleAdShowFailed(IInterstitialAdAdapter* raw) {
-    const std::shared_ptr<IInterstitialAdAdapter> adapter = Find(raw);
-    _isShowing = false;
-    _lastShowTimestamp = NowUnixSeconds();
-    Finish(false);
-    if (!adapter) return;
-    adapter->Destroy();
-    adapter->LoadAd();
+void TRXInterstitialAd::HandleAdShowFailed(IInterstitialAdAdapter* adapter) {
+    EndShow(adapter, false);
 }
 
-void TRXInterstitialAd::HandleAdClosed(IInterstitialAdAdapter* raw) {
+void TRXInterstitialAd::HandleAdClosed(IInterstitialAdAdapter* adapter) {
+    EndShow(adapter, true);
+}
+
+void TRXInterstitialAd::EndShow(IInterstitialAdAdapter* raw, bool success) {
     const std::shared_ptr<IInterstitialAdAdapter> adapter = Find(raw);
     _isShowing = false;
     _lastShowTimestamp = NowUnixSeconds();
-    Finish(true);
-    if (!adapter) return;
-    adapter->Destroy();
-    adapter->LoadAd();
+    Finish(success);
+    Reload(adapter);
 }
 
 } // namespace RerozevavFoundation::Ads

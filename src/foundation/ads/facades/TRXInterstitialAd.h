@@ -28,7 +28,7 @@ public:
     void Init();
     bool IsInitialized() const { return _isInitialized; }
     // False while the user is not eligible, else whether any adapter holds an ad.
-    bool IsAdLoaded() const;
+    bool IsAdLoaded() const { return AnyAdapterLoadedForEligibleUser(); }
     std::vector<Config::MediationPriority> MediationPriorities() const override;
 
     // `onAdShowFinished(true)` once the ad has closed; false at once when nothing was shown, or when the
@@ -45,6 +45,8 @@ private:
     void HandleAdShowFailed(IInterstitialAdAdapter* adapter);
     void HandleAdClosed(IInterstitialAdAdapter* adapter);
     void HandleAdClicked(IInterstitialAdAdapter* adapter);
+    // A close (success) or a show failure: the time is kept, the caller hears, the adapter reloads.
+    void EndShow(IInterstitialAdAdapter* adapter, bool success);
     void Finish(bool success);
 
     static engine::Ref<TRXInterstitialAd> s_instance;

@@ -46,8 +46,7 @@ std::shared_ptr<IRewardedAdAdapter> TRXRewardedAd::CreateAdapter(AdPlatform plat
 
 void TRXRewardedAd::Init() {
     if (_isInitialized || !Guardian::GuardManager::Instance().IsEligibleForAds()) return;
-    for (const Config::MediationPriority& entry : MediationPriorities())
-        if (auto adapter = CreateAdapter(entry.adPlatform)) AddAdapter(adapter, entry);
+    AddAdapters(&TRXRewardedAd::CreateAdapter);
     _isInitialized = true;
 }
 
@@ -61,10 +60,6 @@ void TRXRewardedAd::SubscribeShowEvents(IRewardedAdAdapter& adapter) {
 
 void TRXRewardedAd::OnAdapterLoaded(IRewardedAdAdapter&) {
     OnAdReady.Raise();
-}
-
-bool TRXRewardedAd::IsAdLoaded() const {
-    return Guardian::GuardManager::Instance().IsEligibleForAds() && AnyAdapterLoaded();
 }
 
 void TRXRewardedAd::Show(const std::string& placement, std::function<void()> onAdShowFailed,
@@ -107,9 +102,7 @@ void TRXRewardedAd::HandleAdShowFailed(IRewardedAdAdapter* raw) {
     _showingAdapter = nullptr;
     _lastShowTimestamp = NowUnixSeconds();
     ReportShowFailed();
-    if (!adapter) return;
-    adapter->Destroy();
-    adapter->LoadAd();
+    Reload(adapter);
 }
 
 void TRXRewardedAd::HandleAdClosed(IRewardedAdAdapter* raw) {
@@ -124,10 +117,7 @@ engine::Sequence TRXRewardedAd::ReportCloseNextFrame(std::weak_ptr<IRewardedAdAd
     const bool rewarded = _isRewardSuccess.exchange(false);
     _onAdShowFailed = nullptr;
     RunOnce(_onAdClosed, rewarded);
-    if (auto adapter = weak.lock()) {
-        adapter->Destroy();
-        adapter->LoadAd();
-    }
+    Reload(weak.lock());
 }
 
 } // namespace RerozevavFoundation::Ads

@@ -26,7 +26,7 @@ public:
 
     void Init();
     bool IsInitialized() const { return _isInitialized; }
-    bool IsAdLoaded() const;
+    bool IsAdLoaded() const { return AnyAdapterLoadedForEligibleUser(); }
     std::vector<Config::MediationPriority> MediationPriorities() const override;
 
     // `onAdClosed(rewarded)` one frame after the ad has closed; `onAdShowFailed()` at once when nothing
