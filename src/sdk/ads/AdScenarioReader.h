@@ -32,6 +32,7 @@ public:
         });
     }
 
+    // "callbackThread": "main" or "sdk".
     static bool ReadCallbackThread(ScenarioReader& reader, CallbackThread& out);
 };
 

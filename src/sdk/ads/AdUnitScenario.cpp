@@ -1,5 +1,7 @@
 #include "sdk/ads/AdUnitScenario.h"
 
+#include "sdk/common/ScenarioReader.h"
+
 namespace sdk {
 
 namespace {

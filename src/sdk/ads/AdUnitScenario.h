@@ -3,11 +3,11 @@
 // loads fill, the error a failed load reports, and how its full-screen ad behaves once shown. Each
 // network's scenario adds its own value fields.
 
-#include "sdk/common/ScenarioReader.h"
-
 #include <string>
 
 namespace sdk {
+
+class ScenarioReader;
 
 struct AdUnitScenario {
     bool fill = true;                     // false: every load fails with the error below

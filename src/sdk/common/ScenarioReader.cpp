@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 
-#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -137,13 +136,10 @@ bool ScenarioReader::Object(const char* key, const nlohmann::json*& out) {
     return true;
 }
 
-void ScenarioReader::WarnUnknown(std::initializer_list<const char*> alsoKnown) const {
-    for (const auto& [key, value] : Root().items()) {
-        const bool known = _read.contains(key) || std::any_of(alsoKnown.begin(), alsoKnown.end(),
-                                                              [&](const char* k) { return key == k; });
-        if (!known)
+void ScenarioReader::WarnUnknown() const {
+    for (const auto& [key, value] : Root().items())
+        if (!_read.contains(key))
             engine::Log::Warning(_kind, " ", _source, ": unknown field \"", _prefix, key, "\" ignored");
-    }
 }
 
 } // namespace sdk

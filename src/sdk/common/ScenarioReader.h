@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -46,8 +47,6 @@ public:
         return text && Scenario::FromJson(*text, path.string(), out);
     }
 
-    // False, with an error, when the text is not a JSON object.
-    bool Parse(std::string_view text);
     // The text of a scenario file; none, with an error, when it cannot be read.
     static std::optional<std::string> ReadFile(const std::filesystem::path& path, std::string_view kind);
 
@@ -74,6 +73,20 @@ public:
         }
         return Fail(key, "must be one of " + known);
     }
+    // An object of names from `names` by key ({"p": "Denied"}); when present it replaces `out`.
+    template <typename E>
+    bool NameMap(const char* key, std::map<std::string, E>& out,
+                 std::initializer_list<std::pair<const char*, E>> names) {
+        const nlohmann::json* object = nullptr;
+        if (!Object(key, object)) return false;
+        if (!object) return true;
+        ScenarioReader members(*this, *object, key);
+        std::map<std::string, E> result;
+        for (const auto& [name, value] : object->items())
+            if (!members.Name(name.c_str(), result[name], names)) return false;
+        out = std::move(result);
+        return true;
+    }
     // A text that `parse` turns into a value, as the service's own parser reads it; `expected` says
     // what a good text is ("must be \"main\" or \"sdk\"").
     template <typename T>
@@ -87,8 +100,6 @@ public:
         out = *parsed;
         return true;
     }
-    // The object under `key`, or null when absent; false, with an error, when it is not an object.
-    bool Object(const char* key, const nlohmann::json*& out);
     // Reads the object under `key`, when present, with `read(reader)`.
     template <typename ReadFields> bool Nested(const char* key, ReadFields read) {
         const nlohmann::json* object = nullptr;
@@ -111,12 +122,14 @@ public:
         return true;
     }
 
-    // Warns about every key of this reader's object that was not read and is not in `alsoKnown`.
-    void WarnUnknown(std::initializer_list<const char*> alsoKnown = {}) const;
     // Logs an error about `field` (a path below this reader's object) and returns false.
     bool Fail(std::string_view field, std::string_view reason) const;
 
 private:
+    // False, with an error, when the text is not a JSON object.
+    bool Parse(std::string_view text);
+    // Warns about every key of this reader's object that was not read.
+    void WarnUnknown() const;
     // A reader of `object`, a part of `parent`'s text at `path`.
     ScenarioReader(const ScenarioReader& parent, const nlohmann::json& object, std::string_view path);
     template <typename ReadFields> bool ReadAll(ReadFields&& read) {
@@ -124,6 +137,8 @@ private:
         WarnUnknown();
         return true;
     }
+    // The object under `key`, or null when absent; false, with an error, when it is not an object.
+    bool Object(const char* key, const nlohmann::json*& out);
     // Marks `key` as read.
     const nlohmann::json* Find(const char* key);
     const nlohmann::json& Root() const { return _object ? *_object : _root; }
