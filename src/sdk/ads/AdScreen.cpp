@@ -3,6 +3,8 @@
 #include "engine/core/StaticState.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "sdk/ads/AdDelivery.h"
+#include "sdk/ads/AdUnitScenario.h"
 
 #include <mutex>
 
@@ -101,6 +103,13 @@ bool AdScreen::Click(std::uint64_t token) {
 
 bool AdScreen::ClickShowingAd() {
     return Click(ShowingToken());
+}
+
+void AdScreen::PlayScriptedUser(std::uint64_t token, const AdUnitScenario& unit, AdDelivery& delivery) {
+    if (unit.clickAfterSeconds >= 0.0)
+        delivery.After(unit.clickAfterSeconds, CallbackThread::Main, [token] { Click(token); });
+    if (unit.autoCloseSeconds >= 0.0)
+        delivery.After(unit.autoCloseSeconds, CallbackThread::Main, [token] { Close(token); });
 }
 
 void AdScreen::Reset() {

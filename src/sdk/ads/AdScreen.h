@@ -11,6 +11,9 @@
 
 namespace sdk {
 
+class AdDelivery;
+struct AdUnitScenario;
+
 struct ShowingAd {
     std::string network; // which stand-in shows it
     std::string format;  // "interstitial", "rewarded" or "app_open"
@@ -44,6 +47,9 @@ public:
     static bool CloseShowingAd();
     // The user taps the showing ad; false when there is none.
     static bool ClickShowingAd();
+    // Plays the unit's scripted user on the ad with this token: a tap after its clickAfterSeconds and a
+    // close after its autoCloseSeconds, each when set, in `delivery`'s time.
+    static void PlayScriptedUser(std::uint64_t token, const AdUnitScenario& unit, AdDelivery& delivery);
 
     // Forgets the showing ad without any notice; for a fresh test world.
     static void Reset();

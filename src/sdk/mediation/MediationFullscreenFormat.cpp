@@ -135,11 +135,7 @@ void MediationFullscreenFormat::Show(const std::string& unitId, const std::strin
         OnDisplayed.Raise(unitId, info);
         OnRevenuePaid.Raise(unitId, info);
     });
-    AdDelivery& delivery = _sdk.Delivery();
-    if (scenario.clickAfterSeconds >= 0.0)
-        delivery.After(scenario.clickAfterSeconds, CallbackThread::Main, [token] { AdScreen::Click(token); });
-    if (scenario.autoCloseSeconds >= 0.0)
-        delivery.After(scenario.autoCloseSeconds, CallbackThread::Main, [token] { AdScreen::Close(token); });
+    AdScreen::PlayScriptedUser(token, scenario, _sdk.Delivery());
 }
 
 void MediationFullscreenFormat::Closed(MediationAdInfo info, double shownAt, double rewardAfterSeconds) {

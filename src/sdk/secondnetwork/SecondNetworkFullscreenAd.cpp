@@ -81,11 +81,7 @@ void SecondNetworkFullscreenAd::Show(std::function<void(SecondNetworkReward)> on
         OnImpressionRecorded.Raise();
         OnPaid.Raise(value);
     });
-    AdDelivery& delivery = SecondNetworkSdk::Get().Delivery();
-    if (unit.clickAfterSeconds >= 0.0)
-        delivery.After(unit.clickAfterSeconds, CallbackThread::Main, [token] { AdScreen::Click(token); });
-    if (unit.autoCloseSeconds >= 0.0)
-        delivery.After(unit.autoCloseSeconds, CallbackThread::Main, [token] { AdScreen::Close(token); });
+    AdScreen::PlayScriptedUser(token, unit, SecondNetworkSdk::Get().Delivery());
 }
 
 void SecondNetworkFullscreenAd::Closed(double shownAt, std::function<void(SecondNetworkReward)> onReward) {

@@ -40,11 +40,7 @@ void ThirdNetworkAppOpenAd::Show() {
         OnAdShown.Raise();
         OnAdImpression.Raise(data);
     });
-    AdDelivery& delivery = ThirdNetworkSdk::Get().Delivery();
-    if (unit.clickAfterSeconds >= 0.0)
-        delivery.After(unit.clickAfterSeconds, CallbackThread::Main, [token] { AdScreen::Click(token); });
-    if (unit.autoCloseSeconds >= 0.0)
-        delivery.After(unit.autoCloseSeconds, CallbackThread::Main, [token] { AdScreen::Close(token); });
+    AdScreen::PlayScriptedUser(token, unit, ThirdNetworkSdk::Get().Delivery());
 }
 
 } // namespace sdk
