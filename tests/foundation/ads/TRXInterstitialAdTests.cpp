@@ -267,7 +267,8 @@ TEST_F(TRXInterstitialAdTest, AFinishedCallbackRunsOnceEvenWhenTheShownAdClosesA
     ASSERT_TRUE(sdk::AdScreen::IsShowing());
     sdk::AdScreen::CloseShowingAd();
     Frames(2);
-    EXPECT_EQ(heard.size(), 1u) << "the second caller is answered once, not again by the first ad's close";
+    EXPECT_EQ(heard, std::vector<std::string>{"second true"})
+        << "the second caller hears the shown ad's close, once, and starts no second ad";
     ASSERT_TRUE(FramesUntil([&] { return Facade().AdAdapters()[0]->IsLoaded(); }));
     heard.clear();
     Facade().Show("third", hear("third"));

@@ -68,15 +68,17 @@ TEST_F(TRXRewardedAdTest, AWatchedAdReportsTheRewardOnceAndTheNextCloseWithoutIt
     EXPECT_EQ(outcomes, std::vector<std::string>{"closed"}) << "closed before the video ended";
 }
 
-TEST_F(TRXRewardedAdTest, ASecondShowBeforeTheCloseIsAnsweredWithOneOutcome) {
+TEST_F(TRXRewardedAdTest, ASecondShowWhileTheAdIsOnScreenTakesOverItsOutcomeWithTheReward) {
     facade->Init();
     LoadMax();
     Show();
-    Show(); // nothing else is loaded: fails at once
-    Seconds(6);
+    Seconds(3);
+    Show();
+    Seconds(3);
     sdk::AdScreen::CloseShowingAd();
     Frames(3);
-    EXPECT_EQ(outcomes, std::vector<std::string>{"failed"}) << "one outcome per set of callbacks";
+    EXPECT_EQ(outcomes, std::vector<std::string>{"closed rewarded"})
+        << "one outcome, and the reward earned by the watched video is kept";
 }
 
 TEST_F(TRXRewardedAdTest, TheCloseReportComesOneFrameAfterTheAdaptersClose) {

@@ -32,7 +32,8 @@ public:
     std::vector<Config::MediationPriority> MediationPriorities() const override;
 
     // `onAdShowFinished(true)` once the ad has closed; false at once when nothing was shown, or when the
-    // show failed. A later Show replaces the callback.
+    // show failed; each callback runs once. A later Show replaces the callback, and while an ad is on
+    // screen it only takes over that ad's outcome.
     void Show(const std::string& placement, std::function<void(bool)> onAdShowFinished);
 
 protected:
