@@ -10,6 +10,7 @@ namespace engine {
 void VideoPlayer::Register(Registry& r) {
     r.Component<VideoPlayer>("VideoPlayer")
         .Field("clip", &VideoPlayer::clip)
+        .Field("url", &VideoPlayer::url)
         .Field("playOnAwake", &VideoPlayer::playOnAwake)
         .Field("isLooping", &VideoPlayer::isLooping)
         .Field("playbackSpeed", &VideoPlayer::playbackSpeed)

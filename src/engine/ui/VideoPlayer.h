@@ -17,6 +17,8 @@ public:
 
     // Resource path of the clip under assets/, without extension.
     std::string clip;
+    // A web address to stream from instead of the clip, when set.
+    std::string url;
     bool playOnAwake = true;
     bool isLooping = false;
     float playbackSpeed = 1.0f;

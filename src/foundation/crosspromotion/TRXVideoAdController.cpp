@@ -42,8 +42,7 @@ engine::Sequence TRXVideoAdController::RequestAdNextFrame() {
 void TRXVideoAdController::OnAdRequestCompleted(const TRXAd& ad) {
     _ad = ad;
     if (engine::VideoPlayer* player = _videoPlayer.Get()) {
-        // The engine's player takes the address where it takes a clip.
-        player->clip = ad.videoUrl;
+        player->url = ad.videoUrl;
     }
     if (engine::Text* title = _txtTitle.Get()) title->SetText(ad.title);
     if (!ad.ctaTexts.empty()) {

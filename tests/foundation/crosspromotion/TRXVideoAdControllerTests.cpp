@@ -77,7 +77,7 @@ TEST_F(TRXVideoAdControllerTest, TwoPanelsAskingBeforeTheDownloadEndsShareItAndB
     EXPECT_EQ(RequestsTo(Manager::ADS_PATH).size(), 1u);
     for (TRXVideoAdController* panel : {first, second}) {
         EXPECT_EQ(panel->Ad()->id, 7);
-        EXPECT_EQ(Video(panel).clip, "https://cdn.example.com/v/7.mp4");
+        EXPECT_EQ(Video(panel).url, "https://cdn.example.com/v/7.mp4");
         EXPECT_TRUE(Video(panel).IsPlaying());
         EXPECT_EQ(Label(panel, "Panel/Title").text, "Rope Hero");
         EXPECT_EQ(Label(panel, "Panel/CtaButton/CtaText").text, "Play now");
