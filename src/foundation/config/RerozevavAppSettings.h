@@ -47,7 +47,7 @@ public:
 
     const AdjustConfig& Adjust() const { return _adjust; }
     // Ad-unit ids supplied at run time; a non-empty one wins over the authored id.
-    const Ads::Base::DynamicIdsConfig& DynamicIds() const { return _dynamicIds; }
+    Ads::Base::DynamicIdsConfig DynamicIds() const { return _dynamicIds; }
     // The mediation list of each format: one adapter per entry, in this order.
     const AdFormatMediationConfig& AppOpen() const { return _appOpen; }
     const AdFormatMediationConfig& Banner() const { return _banner; }

@@ -30,7 +30,7 @@ std::string AdmobUtil::AdUnitId(std::string Base::DynamicIdsConfig::*runtimeId,
                                 std::string Config::AdmobPlatformConfig::*settingsId) {
     const auto settings = Config::DoduzuvarEruRiveruraDivevu::AppSettings();
     if (!settings) return {};
-    const std::string& runtime = settings->DynamicIds().*runtimeId;
+    const std::string runtime = settings->DynamicIds().*runtimeId;
     return !runtime.empty() ? runtime : settings->Admob().PlatformConfig().*settingsId;
 }
 

@@ -15,7 +15,7 @@ YandexAppOpenAd::~YandexAppOpenAd() {
 std::string YandexAppOpenAd::UnitId() {
     const auto settings = Config::DoduzuvarEruRiveruraDivevu::AppSettings();
     if (!settings) return {};
-    const std::string& runtime = settings->DynamicIds().yandexAoa;
+    const std::string runtime = settings->DynamicIds().yandexAoa;
     return !runtime.empty() ? runtime : settings->Yandex().PlatformConfig();
 }
 
