@@ -1,7 +1,6 @@
 #include "foundation/analytics/FirebaseManager.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/StaticState.h"
 #include "engine/system/AppInfo.h"
 #include "engine/system/DateTime.h"
 #include "engine/system/WallClock.h"
@@ -21,9 +20,6 @@
 namespace RerozevavFoundation::Firebase {
 
 using Data::TRXData;
-
-std::atomic<FirebaseManager*> FirebaseManager::s_instance{nullptr};
-std::mutex FirebaseManager::s_lockObj;
 
 namespace {
 
@@ -45,28 +41,9 @@ int StandardOffsetHours() {
 
 } // namespace
 
-FirebaseManager& FirebaseManager::Instance() {
-    FirebaseManager* instance = s_instance.load(std::memory_order_acquire);
-    if (instance) return *instance;
-    std::lock_guard lock(s_lockObj);
-    instance = s_instance.load(std::memory_order_relaxed);
-    if (!instance) {
-        // Each test world starts with a fresh manager over a fresh service.
-        static const bool registered = (engine::StaticState::AddReset("RerozevavFoundation.FirebaseManager",
-                                                                      &FirebaseManager::ResetForTests),
-                                        true);
-        (void)registered;
-        instance = new FirebaseManager();
-        s_instance.store(instance, std::memory_order_release);
-    }
-    return *instance;
-}
-
-void FirebaseManager::ResetForTests() {
+void FirebaseManager::BeforeReset() {
     // The service first: it waits for a running task, which may still be using the old manager.
     Service().Reset();
-    std::lock_guard lock(s_lockObj);
-    delete s_instance.exchange(nullptr);
 }
 
 FirebaseManager::FirebaseManager() {

@@ -7,6 +7,7 @@
 #include "engine/core/Event.h"
 #include "foundation/analytics/FirebaseEvent.h"
 #include "foundation/analytics/FirebaseProperty.h"
+#include "foundation/common/LazyInstance.h"
 #include "sdk/analytics/AnalyticsParameter.h"
 #include "sdk/analytics/ConfigValue.h"
 #include "sdk/analytics/DependencyStatus.h"
@@ -16,7 +17,6 @@
 #include <cstdint>
 #include <deque>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <utility>
@@ -24,7 +24,7 @@
 
 namespace RerozevavFoundation::Firebase {
 
-class FirebaseManager {
+class FirebaseManager : public LazyInstance<FirebaseManager> {
 public:
     // A key's default: text, bool or number, converted to the type it is read as.
     using DefaultValues = std::map<std::string, sdk::ConfigValue>;
@@ -32,11 +32,10 @@ public:
     static constexpr const char* NotificationPermission = "android.permission.POST_NOTIFICATIONS";
     static constexpr int FetchCacheExpirationSeconds = 10 * 60;
 
-    // Created on first use; safe to call from any thread.
-    static FirebaseManager& Instance();
+    // The instance is made on first use; Instance() is safe from any thread.
     // Drops the manager and resets the stand-in service, so each test starts from a fresh install
     // and no answer meant for the old manager arrives. Tests only.
-    static void ResetForTests();
+    using LazyInstance::ResetForTests;
 
     FirebaseManager(const FirebaseManager&) = delete;
     FirebaseManager& operator=(const FirebaseManager&) = delete;
@@ -73,6 +72,9 @@ public:
 
 private:
     FirebaseManager();
+    friend class LazyInstance<FirebaseManager>;
+    static constexpr const char* kStaticStateName = "RerozevavFoundation.FirebaseManager";
+    static void BeforeReset();
 
     void OnDependencyCheck(sdk::DependencyStatus status, bool initializeFirebaseMessaging);
     void SetUpMessaging();
@@ -83,9 +85,6 @@ private:
     void OnActivated(const sdk::TaskResult& result);
     void FinishFetch(bool success);
     const sdk::ConfigValue* FindDefault(const std::string& key) const;
-
-    static std::atomic<FirebaseManager*> s_instance;
-    static std::mutex s_lockObj;
 
     bool _isInitialized = false;
     bool _isInitializing = false;

@@ -1,7 +1,6 @@
 #include "foundation/attribution/MMPManager.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/StaticState.h"
 #include "engine/system/AppInfo.h"
 #include "foundation/analytics/BuiltinAnalytics.h"
 #include "foundation/analytics/FirebaseManager.h"
@@ -16,35 +15,11 @@ using Config::DoduzuvarEruRiveruraDivevu;
 using Data::TRXData;
 using Firebase::FirebaseManager;
 
-std::atomic<MMPManager*> MMPManager::s_instance{nullptr};
-std::mutex MMPManager::s_lockObj;
-
 namespace {
 sdk::AttributionService& Service() {
     return sdk::AttributionService::Get();
 }
 } // namespace
-
-MMPManager& MMPManager::Instance() {
-    MMPManager* instance = s_instance.load(std::memory_order_acquire);
-    if (instance) return *instance;
-    std::lock_guard lock(s_lockObj);
-    instance = s_instance.load(std::memory_order_relaxed);
-    if (!instance) {
-        static const bool registered =
-            (engine::StaticState::AddReset("RerozevavFoundation.MMPManager", &MMPManager::ResetForTests),
-             true);
-        (void)registered;
-        instance = new MMPManager();
-        s_instance.store(instance, std::memory_order_release);
-    }
-    return *instance;
-}
-
-void MMPManager::ResetForTests() {
-    std::lock_guard lock(s_lockObj);
-    delete s_instance.exchange(nullptr);
-}
 
 void MMPManager::Initialize() {
     const auto settings = DoduzuvarEruRiveruraDivevu::AppSettings();

@@ -4,16 +4,15 @@
 // id, and tracks events by token and ad revenue by ad network. Created on first use; main thread.
 
 #include "foundation/ads/AdPlatform.h"
+#include "foundation/common/LazyInstance.h"
 
-#include <atomic>
 #include <cstdint>
 #include <functional>
-#include <mutex>
 #include <string>
 
 namespace RerozevavFoundation::MMP {
 
-class MMPManager {
+class MMPManager : public LazyInstance<MMPManager> {
 public:
     static constexpr const char* AD_REVENUE_SOURCE_IRONSOURCE = "ironsource_sdk";
     static constexpr const char* AD_REVENUE_SOURCE_MAX = "applovin_max_sdk";
@@ -25,10 +24,9 @@ public:
     // How long the first session waits for the platform's tracking-consent answer.
     static constexpr int ConsentWaitSeconds = 90;
 
-    // Created on first use; safe from any thread.
-    static MMPManager& Instance();
+    // The instance is made on first use; Instance() is safe from any thread.
     // Drops the instance, so the next use starts afresh. Tests only.
-    static void ResetForTests();
+    using LazyInstance::ResetForTests;
 
     MMPManager(const MMPManager&) = delete;
     MMPManager& operator=(const MMPManager&) = delete;
@@ -56,9 +54,8 @@ public:
 
 private:
     MMPManager() = default;
-
-    static std::atomic<MMPManager*> s_instance;
-    static std::mutex s_lockObj;
+    friend class LazyInstance<MMPManager>;
+    static constexpr const char* kStaticStateName = "RerozevavFoundation.MMPManager";
 
     std::function<void(const std::string&)> _deferredDeepLinkCallback;
     std::int64_t _attRequestedTimestamp = 0;

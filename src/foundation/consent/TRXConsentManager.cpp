@@ -1,6 +1,5 @@
 #include "foundation/consent/TRXConsentManager.h"
 
-#include "engine/core/StaticState.h"
 #include "foundation/consent/google/GoogleConsent.h"
 #include "foundation/data/TRXData.h"
 #include "sdk/consent/ConsentService.h"
@@ -9,30 +8,9 @@ namespace RerozevavFoundation::Consent {
 
 using Data::TRXData;
 
-std::atomic<TRXConsentManager*> TRXConsentManager::s_instance{nullptr};
-std::mutex TRXConsentManager::s_lock;
-
-TRXConsentManager& TRXConsentManager::Instance() {
-    TRXConsentManager* instance = s_instance.load(std::memory_order_acquire);
-    if (instance) return *instance;
-    std::lock_guard lock(s_lock);
-    instance = s_instance.load(std::memory_order_relaxed);
-    if (!instance) {
-        static const bool registered = (engine::StaticState::AddReset("RerozevavFoundation.TRXConsentManager",
-                                                                      &TRXConsentManager::ResetForTests),
-                                        true);
-        (void)registered;
-        instance = new TRXConsentManager();
-        s_instance.store(instance, std::memory_order_release);
-    }
-    return *instance;
-}
-
-void TRXConsentManager::ResetForTests() {
+void TRXConsentManager::BeforeReset() {
     // The service first: a callback still running on its thread may be using the adapter.
     sdk::ConsentService::Get().Reset();
-    std::lock_guard lock(s_lock);
-    delete s_instance.exchange(nullptr);
 }
 
 TRXConsentManager::TRXConsentManager() : _consentAdapter(std::make_unique<Google::GoogleConsent>()) {

@@ -3,21 +3,19 @@
 // consent adapter when the step never completed and the user may see ads, otherwise it reports the
 // end at once. Created on first use; main thread.
 
+#include "foundation/common/LazyInstance.h"
 #include "foundation/consent/IConsentAdapter.h"
 
-#include <atomic>
 #include <functional>
 #include <memory>
-#include <mutex>
 
 namespace RerozevavFoundation::Consent {
 
-class TRXConsentManager {
+class TRXConsentManager : public LazyInstance<TRXConsentManager> {
 public:
-    static TRXConsentManager& Instance();
     // Resets the consent service and drops the manager, so no answer meant for the old one arrives.
     // Tests only.
-    static void ResetForTests();
+    using LazyInstance::ResetForTests;
 
     TRXConsentManager(const TRXConsentManager&) = delete;
     TRXConsentManager& operator=(const TRXConsentManager&) = delete;
@@ -28,9 +26,9 @@ public:
 
 private:
     TRXConsentManager();
-
-    static std::atomic<TRXConsentManager*> s_instance;
-    static std::mutex s_lock;
+    friend class LazyInstance<TRXConsentManager>;
+    static constexpr const char* kStaticStateName = "RerozevavFoundation.TRXConsentManager";
+    static void BeforeReset();
 
     std::unique_ptr<IConsentAdapter> _consentAdapter;
     std::function<void()> _onConsentFinished;

@@ -1,7 +1,6 @@
 #include "foundation/crosspromotion/CrossPromotionAdManager.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/StaticState.h"
 #include "engine/system/AppInfo.h"
 #include "engine/system/Random.h"
 #include "engine/web/Web.h"
@@ -18,8 +17,6 @@ namespace RerozevavFoundation::CrossPromotion {
 
 using Network::RestClient;
 
-std::atomic<CrossPromotionAdManager*> CrossPromotionAdManager::s_instance{nullptr};
-std::mutex CrossPromotionAdManager::s_lockObj;
 std::atomic<std::uint64_t> CrossPromotionAdManager::s_generation{1};
 
 namespace {
@@ -50,32 +47,13 @@ std::string Shortened(const std::string& text) {
 
 } // namespace
 
-CrossPromotionAdManager& CrossPromotionAdManager::Instance() {
-    CrossPromotionAdManager* instance = s_instance.load(std::memory_order_acquire);
-    if (instance) return *instance;
-    std::lock_guard lock(s_lockObj);
-    instance = s_instance.load(std::memory_order_relaxed);
-    if (!instance) {
-        static const bool registered =
-            (engine::StaticState::AddReset("RerozevavFoundation.CrossPromotionAdManager",
-                                           &CrossPromotionAdManager::ResetForTests),
-             true);
-        (void)registered;
-        instance = new CrossPromotionAdManager();
-        s_instance.store(instance, std::memory_order_release);
-    }
-    return *instance;
-}
-
-void CrossPromotionAdManager::ResetForTests() {
-    std::lock_guard lock(s_lockObj);
+void CrossPromotionAdManager::BeforeReset() {
     ++s_generation;
-    delete s_instance.exchange(nullptr);
 }
 
 CrossPromotionAdManager* CrossPromotionAdManager::Current(std::uint64_t generation) {
     if (generation != s_generation.load()) return nullptr;
-    return s_instance.load(std::memory_order_acquire);
+    return Existing();
 }
 
 std::string CrossPromotionAdManager::ADS_URL() {

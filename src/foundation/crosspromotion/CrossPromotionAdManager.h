@@ -6,12 +6,12 @@
 
 #include "engine/core/Event.h"
 #include "engine/web/WebRequest.h"
+#include "foundation/common/LazyInstance.h"
 #include "foundation/crosspromotion/TRXAd.h"
 
 #include <atomic>
 #include <cstdint>
 #include <functional>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,7 +19,7 @@
 
 namespace RerozevavFoundation::CrossPromotion {
 
-class CrossPromotionAdManager {
+class CrossPromotionAdManager : public LazyInstance<CrossPromotionAdManager> {
 public:
     using AdCallback = engine::Event<const TRXAd&>;
 
@@ -27,9 +27,8 @@ public:
     static constexpr const char* ADS_PATH = "/v1/cross-promotion/ads";
     static constexpr const char* AD_ACTION_PATH = "/v1/cross-promotion/data";
 
-    static CrossPromotionAdManager& Instance();
     // Drops the instance; answers still in flight for it are ignored. Tests only.
-    static void ResetForTests();
+    using LazyInstance::ResetForTests;
 
     CrossPromotionAdManager(const CrossPromotionAdManager&) = delete;
     CrossPromotionAdManager& operator=(const CrossPromotionAdManager&) = delete;
@@ -76,6 +75,10 @@ public:
 
 private:
     CrossPromotionAdManager() = default;
+    friend class LazyInstance<CrossPromotionAdManager>;
+    static constexpr const char* kStaticStateName = "RerozevavFoundation.CrossPromotionAdManager";
+    // Ends the generation before the instance goes, so no answer meant for it finds its successor.
+    static void BeforeReset();
 
     void RequestAd(AdCallback callback);
     void OnAdsDownloaded(const std::string& body);
@@ -92,8 +95,6 @@ private:
     // ignored), else null.
     static CrossPromotionAdManager* Current(std::uint64_t generation);
 
-    static std::atomic<CrossPromotionAdManager*> s_instance;
-    static std::mutex s_lockObj;
     static std::atomic<std::uint64_t> s_generation;
 
     bool _adLoading = false;

@@ -1,7 +1,6 @@
 #include "foundation/platform/GuardManager.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/StaticState.h"
 #include "engine/system/WallClock.h"
 #include "foundation/config/DoduzuvarEruRiveruraDivevu.h"
 #include "foundation/platform/PlatformUtil.h"
@@ -10,30 +9,6 @@
 #include <cstdlib>
 
 namespace RerozevavFoundation::Guardian {
-
-std::atomic<GuardManager*> GuardManager::s_instance{nullptr};
-std::mutex GuardManager::s_lock;
-
-GuardManager& GuardManager::Instance() {
-    GuardManager* instance = s_instance.load(std::memory_order_acquire);
-    if (instance) return *instance;
-    std::lock_guard lock(s_lock);
-    instance = s_instance.load(std::memory_order_relaxed);
-    if (!instance) {
-        static const bool registered =
-            (engine::StaticState::AddReset("RerozevavFoundation.GuardManager", &GuardManager::ResetForTests),
-             true);
-        (void)registered;
-        instance = new GuardManager();
-        s_instance.store(instance, std::memory_order_release);
-    }
-    return *instance;
-}
-
-void GuardManager::ResetForTests() {
-    std::lock_guard lock(s_lock);
-    delete s_instance.exchange(nullptr);
-}
 
 bool GuardManager::IsEligibleForAds() {
     const auto settings = Config::DoduzuvarEruRiveruraDivevu::AppSettings();

@@ -3,19 +3,18 @@
 // asked at most once every 10 seconds, and a VPN once seen keeps ads off for the rest of the run.
 // Created on first use; main thread.
 
-#include <atomic>
+#include "foundation/common/LazyInstance.h"
+
 #include <cstdint>
-#include <mutex>
 
 namespace RerozevavFoundation::Guardian {
 
-class GuardManager {
+class GuardManager : public LazyInstance<GuardManager> {
 public:
     static constexpr std::int64_t CheckIntervalSeconds = 10;
 
-    static GuardManager& Instance();
     // Drops the instance, so the next use starts afresh. Tests only.
-    static void ResetForTests();
+    using LazyInstance::ResetForTests;
 
     GuardManager(const GuardManager&) = delete;
     GuardManager& operator=(const GuardManager&) = delete;
@@ -24,9 +23,8 @@ public:
 
 private:
     GuardManager() = default;
-
-    static std::atomic<GuardManager*> s_instance;
-    static std::mutex s_lock;
+    friend class LazyInstance<GuardManager>;
+    static constexpr const char* kStaticStateName = "RerozevavFoundation.GuardManager";
 
     bool _currentVPNActive = false;
     std::int64_t _lastCheckTimestamp = -1; // Unix seconds of the last check; -1 before the first

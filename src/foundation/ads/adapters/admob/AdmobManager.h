@@ -5,7 +5,7 @@
 // first use.
 
 #include "engine/core/Event.h"
-#include "foundation/ads/adapters/AdNetworkManagerInstance.h"
+#include "foundation/common/LazyInstance.h"
 #include "sdk/secondnetwork/SecondNetworkNoticeTypes.h"
 
 #include <atomic>
@@ -15,7 +15,7 @@
 
 namespace RerozevavFoundation::Ads {
 
-class AdmobManager : public AdNetworkManagerInstance<AdmobManager> {
+class AdmobManager : public LazyInstance<AdmobManager> {
 public:
     AdmobManager(const AdmobManager&) = delete;
     AdmobManager& operator=(const AdmobManager&) = delete;
@@ -37,7 +37,7 @@ public:
 
 private:
     AdmobManager() = default;
-    friend class AdNetworkManagerInstance<AdmobManager>;
+    friend class LazyInstance<AdmobManager>;
     static constexpr const char* kStaticStateName = "RerozevavFoundation.AdmobManager";
     static void BeforeReset();
 

@@ -3,7 +3,7 @@
 // foundation's ad-impression event. Created on first use; main thread (the SDK notifies there).
 
 #include "engine/core/Event.h"
-#include "foundation/ads/adapters/AdNetworkManagerInstance.h"
+#include "foundation/common/LazyInstance.h"
 #include "foundation/config/MaxConfig.h"
 #include "sdk/mediation/MediationNoticeTypes.h"
 
@@ -14,7 +14,7 @@
 
 namespace RerozevavFoundation::Ads {
 
-class MaxManager : public AdNetworkManagerInstance<MaxManager> {
+class MaxManager : public LazyInstance<MaxManager> {
 public:
     MaxManager(const MaxManager&) = delete;
     MaxManager& operator=(const MaxManager&) = delete;
@@ -35,7 +35,7 @@ public:
 private:
     MaxManager() = default;
     ~MaxManager();
-    friend class AdNetworkManagerInstance<MaxManager>;
+    friend class LazyInstance<MaxManager>;
     static constexpr const char* kStaticStateName = "RerozevavFoundation.MaxManager";
     void HandleSdkInitialized();
 

@@ -2,13 +2,13 @@
 // Turns the third network's impression reports into the foundation's ad-impression event. Created on
 // first use; main thread.
 
-#include "foundation/ads/adapters/AdNetworkManagerInstance.h"
+#include "foundation/common/LazyInstance.h"
 
 #include <string>
 
 namespace RerozevavFoundation::Ads {
 
-class YandexManager : public AdNetworkManagerInstance<YandexManager> {
+class YandexManager : public LazyInstance<YandexManager> {
 public:
     YandexManager(const YandexManager&) = delete;
     YandexManager& operator=(const YandexManager&) = delete;
@@ -18,7 +18,7 @@ public:
 
 private:
     YandexManager() = default;
-    friend class AdNetworkManagerInstance<YandexManager>;
+    friend class LazyInstance<YandexManager>;
     static constexpr const char* kStaticStateName = "RerozevavFoundation.YandexManager";
 };
 

@@ -1,17 +1,17 @@
 #pragma once
-// The process-wide instance of an ad network's manager `T`, shared by the three networks' managers: made
-// on first use under s_lock (tested before and after taking it) and deleted when a test world resets the
-// static state under T::kStaticStateName. T::BeforeReset() runs first, outside the lock. `T` befriends
-// this class, so its constructor and destructor can stay private.
+// The process-wide instance of a manager `T`: made on first use under s_lock (tested before and after
+// taking it) and deleted when a test world resets the static state under T::kStaticStateName.
+// T::BeforeReset() runs first, outside the lock. `T` befriends this class, so its constructor,
+// destructor and hooks can stay private.
 
 #include "engine/core/StaticState.h"
 
 #include <atomic>
 #include <mutex>
 
-namespace RerozevavFoundation::Ads {
+namespace RerozevavFoundation {
 
-template <typename T> class AdNetworkManagerInstance {
+template <typename T> class LazyInstance {
 public:
     static T& Instance() {
         T* instance = s_instance.load(std::memory_order_acquire);
@@ -20,8 +20,7 @@ public:
         instance = s_instance.load(std::memory_order_relaxed);
         if (!instance) {
             static const bool registered =
-                (engine::StaticState::AddReset(T::kStaticStateName, &AdNetworkManagerInstance::ResetForTests),
-                 true);
+                (engine::StaticState::AddReset(T::kStaticStateName, &LazyInstance::ResetForTests), true);
             (void)registered;
             instance = new T();
             s_instance.store(instance, std::memory_order_release);
@@ -30,20 +29,25 @@ public:
     }
 
 protected:
-    AdNetworkManagerInstance() = default;
-    ~AdNetworkManagerInstance() = default;
+    LazyInstance() = default;
+    ~LazyInstance() = default;
+
     // What a manager must stop before it goes; nothing by default.
     static void BeforeReset() {}
 
-private:
+    // Drops the instance, so the next use starts afresh. A manager whose tests call it makes it public.
     static void ResetForTests() {
         T::BeforeReset();
         std::lock_guard lock(s_lock);
         delete s_instance.exchange(nullptr);
     }
 
+    // The instance when one is made, else null; never makes one.
+    static T* Existing() { return s_instance.load(std::memory_order_acquire); }
+
+private:
     static inline std::atomic<T*> s_instance{nullptr};
     static inline std::mutex s_lock;
 };
 
-} // namespace RerozevavFoundation::Ads
+} // namespace RerozevavFoundation
