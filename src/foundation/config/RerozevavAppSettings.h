@@ -47,7 +47,7 @@ public:
 
     const AdjustConfig& Adjust() const { return _adjust; }
     // Ad-unit ids supplied at run time; a non-empty one wins over the authored id.
-    Ads::Base::DynamicIdsConfig DynamicIds() const { return _dynamicIds; }
+    const Ads::Base::DynamicIdsConfig& DynamicIds() const { return _dynamicIds; }
     // The mediation list of each format: one adapter per entry, in this order.
     const AdFormatMediationConfig& AppOpen() const { return _appOpen; }
     const AdFormatMediationConfig& Banner() const { return _banner; }
@@ -55,8 +55,8 @@ public:
     const AdFormatMediationConfig& Interstitial() const { return _interstitial; }
     const AdFormatMediationConfig& Rewarded() const { return _rewarded; }
     const AdmobConfig& Admob() const { return _admob; }
-    MaxConfig Max() const { return _max; }
-    YandexConfig Yandex() const { return _yandex; }
+    const MaxConfig& Max() const { return _max; }
+    const YandexConfig& Yandex() const { return _yandex; }
     // The VPN guard: no ads and no attribution for users on a VPN.
     bool IsGuardianEnabled() const { return _isGuardianEnabled; }
 
