@@ -215,30 +215,26 @@ UIAutoAnimation::ChannelSettings UIAutoAnimation::Settings(const SOAnimationPres
 }
 
 void UIAutoAnimation::EntranceAnimation() {
-    if (!animationEntrancePresets) {
-        engine::Log::Error("UIAutoAnimation on '", GetTransform().Path(), "' has no entrance presets");
-        return;
-    }
-    std::shared_ptr<const SOAnimationPresets> presets = animationEntrancePresets;
-    isEntranceAnimationRunning = true;
-    StopAllSequences();
-    CountRunningSequencesEntrance = 0;
-    for (Channel channel : Channels)
-        StartSequence(EntranceChannel(channel, presets));
-    ScheduleAutoTrigger(*presets);
+    StartDirection(true);
 }
 
 void UIAutoAnimation::ExitAnimation() {
-    if (!animationExitPresets) {
-        engine::Log::Error("UIAutoAnimation on '", GetTransform().Path(), "' has no exit presets");
+    StartDirection(false);
+}
+
+void UIAutoAnimation::StartDirection(bool entrance) {
+    std::shared_ptr<const SOAnimationPresets> presets =
+        entrance ? animationEntrancePresets : animationExitPresets;
+    if (!presets) {
+        engine::Log::Error("UIAutoAnimation on '", GetTransform().Path(), "' has no ",
+                           entrance ? "entrance" : "exit", " presets");
         return;
     }
-    std::shared_ptr<const SOAnimationPresets> presets = animationExitPresets;
-    isEntranceAnimationRunning = false;
+    isEntranceAnimationRunning = entrance;
     StopAllSequences();
-    CountRunningSequencesExit = 0;
+    (entrance ? CountRunningSequencesEntrance : CountRunningSequencesExit) = 0;
     for (Channel channel : Channels)
-        StartSequence(ExitChannel(channel, presets));
+        StartSequence(RunChannel(channel, entrance, presets));
     ScheduleAutoTrigger(*presets);
 }
 
@@ -264,83 +260,54 @@ void UIAutoAnimation::ScheduleAutoTrigger(const SOAnimationPresets& p) {
 
 // ---------------------------------------------------------------- channels
 
-engine::Sequence UIAutoAnimation::EntranceChannel(Channel channel,
-                                                  std::shared_ptr<const SOAnimationPresets> presets) {
-    ++CountRunningSequencesEntrance;
+// An entrance runs from the offset states to the authored ones, first element first; an exit runs
+// the other way, last element first.
+engine::Sequence UIAutoAnimation::RunChannel(Channel channel, bool entrance,
+                                             std::shared_ptr<const SOAnimationPresets> presets) {
+    int& running = entrance ? CountRunningSequencesEntrance : CountRunningSequencesExit;
+    ++running;
     const ChannelSettings s = Settings(*presets, channel);
-    const std::vector<Vec3> authored = AuthoredStates(channel);
     const size_t n = Count();
     if (n == 0 || !s.use) {
-        ApplyAll(channel, authored);
-        if (channel == Channel::Position) ResetAllLayoutGroup();
-        --CountRunningSequencesEntrance;
+        // A channel left out of an entrance still shows its elements as authored.
+        if (entrance) {
+            ApplyAll(channel, AuthoredStates(channel));
+            if (channel == Channel::Position) ResetAllLayoutGroup();
+        }
+        --running;
         CheckAnimationFinish();
         co_return;
     }
-    const std::vector<Vec3> start = OffsetStates(channel, *presets);
-    ApplyAll(channel, start);
+    const std::vector<Vec3> authored = AuthoredStates(channel);
+    const std::vector<Vec3> offset = OffsetStates(channel, *presets);
+    const std::vector<Vec3>& from = entrance ? offset : authored;
+    const std::vector<Vec3>& to = entrance ? authored : offset;
+    ApplyAll(channel, from);
     co_await engine::Wait::Seconds(s.delay);
 
-    std::vector<float> delays = CalculateDelayPerItem(DelayPerItemType::TopToBottom, s.delayPerElement);
+    std::vector<float> delays = CalculateDelayPerItem(
+        entrance ? DelayPerItemType::TopToBottom : DelayPerItemType::BottomToTop, s.delayPerElement);
+    const size_t lastToStart = entrance ? n - 1 : 0;
     std::vector<float> elapsed(n, 0.0f);
-    while (elapsed[n - 1] < s.duration) {
+    while (elapsed[lastToStart] < s.duration) {
         const float dt = engine::Time::DeltaTime();
         for (size_t i = 0; i < n; ++i) {
             if (elapsed[i] >= s.duration) {
-                Apply(channel, i, authored[i]);
+                Apply(channel, i, to[i]);
             } else if (delays[i] > 0.0f) {
                 delays[i] -= dt;
             } else {
                 float k = std::clamp(s.curve.Evaluate(elapsed[i] / s.duration), 0.0f, 1.0f);
-                Apply(channel, i, Lerp(start[i], authored[i], k));
+                Apply(channel, i, Lerp(from[i], to[i], k));
                 elapsed[i] += dt;
             }
         }
         if (channel == Channel::Position) ResetAllLayoutGroup();
         co_await engine::Wait::NextFrame();
     }
-    ApplyAll(channel, authored);
+    ApplyAll(channel, to);
     if (channel == Channel::Position) ResetAllLayoutGroup();
-    --CountRunningSequencesEntrance;
-    CheckAnimationFinish();
-}
-
-engine::Sequence UIAutoAnimation::ExitChannel(Channel channel,
-                                              std::shared_ptr<const SOAnimationPresets> presets) {
-    ++CountRunningSequencesExit;
-    const ChannelSettings s = Settings(*presets, channel);
-    const size_t n = Count();
-    if (n == 0 || !s.use) {
-        --CountRunningSequencesExit;
-        CheckAnimationFinish();
-        co_return;
-    }
-    const std::vector<Vec3> authored = AuthoredStates(channel);
-    const std::vector<Vec3> end = OffsetStates(channel, *presets);
-    ApplyAll(channel, authored);
-    co_await engine::Wait::Seconds(s.delay);
-
-    std::vector<float> delays = CalculateDelayPerItem(DelayPerItemType::BottomToTop, s.delayPerElement);
-    std::vector<float> elapsed(n, 0.0f);
-    while (elapsed[0] < s.duration) {
-        const float dt = engine::Time::DeltaTime();
-        for (size_t i = 0; i < n; ++i) {
-            if (elapsed[i] >= s.duration) {
-                Apply(channel, i, end[i]);
-            } else if (delays[i] > 0.0f) {
-                delays[i] -= dt;
-            } else {
-                float k = std::clamp(s.curve.Evaluate(elapsed[i] / s.duration), 0.0f, 1.0f);
-                Apply(channel, i, Lerp(authored[i], end[i], k));
-                elapsed[i] += dt;
-            }
-        }
-        if (channel == Channel::Position) ResetAllLayoutGroup();
-        co_await engine::Wait::NextFrame();
-    }
-    ApplyAll(channel, end);
-    if (channel == Channel::Position) ResetAllLayoutGroup();
-    --CountRunningSequencesExit;
+    --running;
     CheckAnimationFinish();
 }
 

@@ -90,8 +90,9 @@ private:
                                            Channel::Rotation};
     static ChannelSettings Settings(const SOAnimationPresets& presets, Channel channel);
 
-    engine::Sequence EntranceChannel(Channel channel, std::shared_ptr<const SOAnimationPresets> presets);
-    engine::Sequence ExitChannel(Channel channel, std::shared_ptr<const SOAnimationPresets> presets);
+    void StartDirection(bool entrance);
+    engine::Sequence RunChannel(Channel channel, bool entrance,
+                                std::shared_ptr<const SOAnimationPresets> presets);
     void ScheduleAutoTrigger(const SOAnimationPresets& presets);
 
     // Every state of a channel is held as a Vec3 (alpha in x, an anchored position in x and y).
