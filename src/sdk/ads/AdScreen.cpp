@@ -54,16 +54,18 @@ std::uint64_t AdScreen::Open(ShowingAd ad, Handlers handlers) {
 
 bool AdScreen::Close(std::uint64_t token) {
     Slot& s = S();
-    std::function<void()> close;
+    std::function<void(double)> close;
+    double secondsShown = 0.0;
     {
         std::lock_guard lock(s.mutex);
         if (!s.ad || token == 0 || token != s.token) return false;
         close = std::move(s.handlers.close);
+        secondsShown = Now() - s.ad->shownAt;
         s.ad.reset();
         s.handlers = {};
         s.token = 0;
     }
-    if (close) close();
+    if (close) close(secondsShown);
     return true;
 }
 

@@ -26,7 +26,9 @@ struct ShowingAd {
 class AdScreen {
 public:
     struct Handlers {
-        std::function<void()> close; // the network's dismiss path; runs after the screen is free again
+        // The network's dismiss path, told how many seconds the ad was on screen; runs after the screen
+        // is free again.
+        std::function<void(double secondsShown)> close;
         std::function<void()> click;
     };
 

@@ -1,18 +1,10 @@
 #include "sdk/mediation/MediationFullscreenFormat.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
-#include "engine/core/World.h"
 #include "sdk/ads/AdScreen.h"
 #include "sdk/mediation/MediationSdk.h"
 
 namespace sdk {
-
-namespace {
-double Now() {
-    return engine::World::CurrentOrNull() ? engine::Time::RealtimeSinceStartup() : 0.0;
-}
-} // namespace
 
 MediationFullscreenFormat::MediationFullscreenFormat(MediationSdk& sdk, std::string format, bool rewarded)
     : _sdk(sdk), _format(std::move(format)), _rewarded(rewarded) {}
@@ -118,10 +110,11 @@ void MediationFullscreenFormat::Show(const std::string& unitId, const std::strin
         FailDisplay(unitId, {ErrorDisplayFailed, "The ad failed to display"}, info);
         return;
     }
-    const double shownAt = Now();
     const double rewardAfter = _rewarded ? scenario.rewardAfterSeconds : -1.0;
     AdScreen::Handlers handlers;
-    handlers.close = [this, info, shownAt, rewardAfter] { Closed(info, shownAt, rewardAfter); };
+    handlers.close = [this, info, rewardAfter](double secondsShown) {
+        Closed(info, secondsShown, rewardAfter);
+    };
     handlers.click = [this, unitId, info] {
         Notify([this, unitId, info] { OnClicked.Raise(unitId, info); });
     };
@@ -138,8 +131,8 @@ void MediationFullscreenFormat::Show(const std::string& unitId, const std::strin
     AdScreen::PlayScriptedUser(token, scenario, _sdk.Delivery());
 }
 
-void MediationFullscreenFormat::Closed(MediationAdInfo info, double shownAt, double rewardAfterSeconds) {
-    const bool rewarded = _rewarded && rewardAfterSeconds >= 0.0 && Now() - shownAt >= rewardAfterSeconds;
+void MediationFullscreenFormat::Closed(MediationAdInfo info, double secondsShown, double rewardAfterSeconds) {
+    const bool rewarded = _rewarded && rewardAfterSeconds >= 0.0 && secondsShown >= rewardAfterSeconds;
     const std::string unitId = info.adUnitIdentifier;
     Notify([this, unitId, info, rewarded] {
         if (rewarded) OnRewardReceived.Raise(unitId, MediationReward{"reward", 1}, info);

@@ -55,7 +55,7 @@ private:
     void Reset();
     void FinishLoad(const std::string& unitId, int loadIndex);
     void FailDisplay(const std::string& unitId, MediationErrorInfo error, MediationAdInfo info);
-    void Closed(MediationAdInfo info, double shownAt, double rewardAfterSeconds);
+    void Closed(MediationAdInfo info, double secondsShown, double rewardAfterSeconds);
     void Notify(std::function<void()> notice);
 
     MediationSdk& _sdk;

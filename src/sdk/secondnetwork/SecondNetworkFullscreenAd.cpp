@@ -1,18 +1,10 @@
 #include "sdk/secondnetwork/SecondNetworkFullscreenAd.h"
 
-#include "engine/core/Time.h"
-#include "engine/core/World.h"
 #include "sdk/ads/AdScreen.h"
 #include "sdk/secondnetwork/SecondNetworkAdLoader.h"
 #include "sdk/secondnetwork/SecondNetworkSdk.h"
 
 namespace sdk {
-
-namespace {
-double Now() {
-    return engine::World::CurrentOrNull() ? engine::Time::RealtimeSinceStartup() : 0.0;
-}
-} // namespace
 
 const char* SecondNetworkAdFormatName(SecondNetworkAdFormat format) {
     switch (format) {
@@ -63,10 +55,9 @@ void SecondNetworkFullscreenAd::Show(std::function<void(SecondNetworkReward)> on
         return;
     }
     const bool rewarded = _format == SecondNetworkAdFormat::Rewarded;
-    const double shownAt = Now();
     auto self = shared_from_this();
     AdScreen::Handlers handlers;
-    handlers.close = [self, shownAt, onReward] { self->Closed(shownAt, onReward); };
+    handlers.close = [self, onReward](double secondsShown) { self->Closed(secondsShown, onReward); };
     handlers.click = [self] { self->Notify([raw = self.get()] { raw->OnClicked.Raise(); }); };
     const std::uint64_t token =
         AdScreen::Open(ShowingAd{"second network", SecondNetworkAdFormatName(_format), _unitId, "", 0.0,
@@ -84,10 +75,10 @@ void SecondNetworkFullscreenAd::Show(std::function<void(SecondNetworkReward)> on
     AdScreen::PlayScriptedUser(token, unit, SecondNetworkSdk::Get().Delivery());
 }
 
-void SecondNetworkFullscreenAd::Closed(double shownAt, std::function<void(SecondNetworkReward)> onReward) {
+void SecondNetworkFullscreenAd::Closed(double secondsShown,
+                                       std::function<void(SecondNetworkReward)> onReward) {
     const SecondNetworkUnitScenario unit = SecondNetworkSdk::Get().Scenario().Unit(_unitId);
-    const bool earned =
-        _format == SecondNetworkAdFormat::Rewarded && Now() - shownAt >= unit.rewardAfterSeconds;
+    const bool earned = _format == SecondNetworkAdFormat::Rewarded && secondsShown >= unit.rewardAfterSeconds;
     Notify([this, earned, onReward] {
         if (earned && onReward) onReward(SecondNetworkReward{"reward", 1.0});
         OnContentClosed.Raise();

@@ -48,7 +48,7 @@ public:
 private:
     void Notify(std::function<void()> notice);
     void Fail(int code, std::string message);
-    void Closed(double shownAt, std::function<void(SecondNetworkReward)> onReward);
+    void Closed(double secondsShown, std::function<void(SecondNetworkReward)> onReward);
 
     const SecondNetworkAdFormat _format;
     const std::string _unitId;

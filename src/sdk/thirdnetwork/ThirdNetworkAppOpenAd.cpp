@@ -26,7 +26,7 @@ void ThirdNetworkAppOpenAd::Show() {
     if (unit.showFails) return fail("The ad failed to show");
     auto self = shared_from_this();
     AdScreen::Handlers handlers;
-    handlers.close = [self] { self->Notify([raw = self.get()] { raw->OnAdDismissed.Raise(); }); };
+    handlers.close = [self](double) { self->Notify([raw = self.get()] { raw->OnAdDismissed.Raise(); }); };
     handlers.click = [self] { self->Notify([raw = self.get()] { raw->OnAdClicked.Raise(); }); };
     const std::uint64_t token =
         AdScreen::Open(ShowingAd{"third network", "app_open", _unitId, "", 0.0, -1.0}, handlers);
