@@ -36,8 +36,8 @@ void BaseShowHideBannerController::OnEnable() {
 }
 
 void BaseShowHideBannerController::OnDisable() {
-    PopSilently();
-    if (TRXBannerAd* banner = TRXBannerAd::Instance()) banner->UpdateBannerAppearance();
+    if (TRXBannerAd* banner = TRXBannerAd::Instance())
+        banner->PopBannerAppearance(&Owner(), ShouldShowBanner());
 }
 
 void BaseShowHideBannerController::UpdateBannerAppearance() {
