@@ -122,9 +122,7 @@ void TRXAppOpenAd::HandleAdShowFailed(IAppOpenAdAdapter* raw) {
     // The callback first, and the close time stays: the app-open gate spaces only closed ads.
     Finish();
     _isShowing = false;
-    if (!adapter) return;
-    adapter->Destroy();
-    if (ReloadAfterShow()) adapter->LoadAd();
+    ReleaseAfterShow(adapter);
 }
 
 void TRXAppOpenAd::HandleAdClosed(IAppOpenAdAdapter* raw) {
@@ -132,9 +130,15 @@ void TRXAppOpenAd::HandleAdClosed(IAppOpenAdAdapter* raw) {
     _lastShowTimestamp = NowUnixSeconds();
     Finish();
     _isShowing = false;
+    ReleaseAfterShow(adapter);
+}
+
+void TRXAppOpenAd::ReleaseAfterShow(const std::shared_ptr<IAppOpenAdAdapter>& adapter) {
     if (!adapter) return;
-    adapter->Destroy();
-    if (ReloadAfterShow()) adapter->LoadAd();
+    if (ReloadAfterShow())
+        Reload(adapter);
+    else
+        adapter->Destroy();
 }
 
 } // namespace RerozevavFoundation::Ads

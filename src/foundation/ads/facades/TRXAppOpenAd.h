@@ -46,6 +46,8 @@ protected:
 private:
     static std::shared_ptr<IAppOpenAdAdapter> CreateAdapter(AdPlatform platform);
     static bool ReloadAfterShow();
+    // The used adapter lets its ad go, and loads the next one when ReloadAfterShow says so.
+    static void ReleaseAfterShow(const std::shared_ptr<IAppOpenAdAdapter>& adapter);
     engine::Sequence BuildAdapters();
     void HandleAdShowed(IAppOpenAdAdapter* adapter, std::string placement);
     void HandleAdShowFailed(IAppOpenAdAdapter* adapter);
