@@ -26,7 +26,7 @@ public:
         if (mkdtemp(pattern.data())) dataDir = pattern;
         engine::AppInfo::SetPersistentDataPath(dataDir);
         engine::Prefs::Open(dataDir + "/prefs.sqlite");
-        engine::Resources::SetRoot(WEBROPE_ASSETS_DIR);
+        engine::Resources::SetRoot(engine::Resources::BuildRoot());
         clock = std::make_shared<engine::ManualClock>();
         world = std::make_unique<engine::World>(clock);
     }

@@ -25,7 +25,7 @@ void TestWorld::SetUp() {
     dataDir = made;
     engine::AppInfo::SetPersistentDataPath(dataDir);
     ASSERT_TRUE(engine::Prefs::Open(dataDir + "/prefs.sqlite"));
-    engine::Resources::SetRoot(WEBROPE_ASSETS_DIR);
+    engine::Resources::SetRoot(engine::Resources::BuildRoot());
 
     // 2026-03-02 09:00:00 UTC, in a zone seven hours ahead.
     _wallClock = std::make_shared<engine::ManualWallClock>(1772442000.0, 7 * 3600);

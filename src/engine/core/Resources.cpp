@@ -56,6 +56,8 @@ void Resources::SetRoot(const std::string& directory) {
     S().cache.clear();
 }
 
+const char* Resources::BuildRoot() { return WEBROPE_ASSETS_DIR; }
+
 const std::string& Resources::Root() {
     std::lock_guard lock(S().mutex);
     if (S().root.empty()) {

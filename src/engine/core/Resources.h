@@ -22,6 +22,8 @@ public:
 
     static void SetRoot(const std::string& directory);
     static const std::string& Root();
+    // The checkout's assets folder this build was made from.
+    static const char* BuildRoot();
 
     template <typename T> static std::shared_ptr<const T> Load(const std::string& path) {
         return std::static_pointer_cast<const T>(LoadTyped(typeid(T), path));

@@ -35,7 +35,7 @@ protected:
             World other(std::make_shared<ManualClock>());
             check();
         }
-        Resources::SetRoot(WEBROPE_ASSETS_DIR);
+        Resources::SetRoot(Resources::BuildRoot());
     }
 };
 

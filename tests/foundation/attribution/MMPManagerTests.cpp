@@ -217,7 +217,7 @@ TEST_F(MMPManagerTest, MissingSettingsLeaveAttributionOff) {
     StartUp();
     EXPECT_FALSE(Attribution().IsStarted());
     EXPECT_TRUE(log.Contains("no RerozevavAppSettings asset", engine::LogLevel::Error));
-    engine::Resources::SetRoot(WEBROPE_ASSETS_DIR);
+    engine::Resources::SetRoot(engine::Resources::BuildRoot());
 }
 
 } // namespace

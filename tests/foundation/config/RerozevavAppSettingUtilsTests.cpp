@@ -146,7 +146,7 @@ TEST_F(SettingUtilsTest, WithoutTheAssetTheWebClientGetsNoSecretAndNoServiceAddr
     DoduzuvarEruRiveruraDivevu::SetAppSettings(nullptr);
     EXPECT_EQ(RestClientAppSettings().AppSecret(), std::nullopt);
     EXPECT_EQ(RestClientAppSettings().ServiceUrl(), "");
-    engine::Resources::SetRoot(WEBROPE_ASSETS_DIR);
+    engine::Resources::SetRoot(engine::Resources::BuildRoot());
     engine::Resources::ClearCache();
 }
 
