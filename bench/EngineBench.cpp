@@ -2,9 +2,9 @@
 
 #include "BenchWorld.h"
 
-#include "core/level/GameController.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
+#include "gameplay/level/GameController.h"
 
 #include <benchmark/benchmark.h>
 

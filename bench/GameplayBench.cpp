@@ -3,11 +3,11 @@
 #include "BenchWorld.h"
 
 #include "core/events/EventDispatcher.h"
-#include "core/level/GameController.h"
-#include "core/level/GamePlayData.h"
 #include "engine/core/Template.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "gameplay/level/GameController.h"
+#include "gameplay/level/GamePlayData.h"
 #include "gameplay/player/PlayerController.h"
 
 #include <benchmark/benchmark.h>

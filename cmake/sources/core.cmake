@@ -2,6 +2,12 @@ list(APPEND GAME_SOURCES
   ${CMAKE_SOURCE_DIR}/src/core/CoreTypes.cpp
   ${CMAKE_SOURCE_DIR}/src/core/GameTypes.cpp
   ${CMAKE_SOURCE_DIR}/src/foundation/FoundationTypes.cpp
+  ${CMAKE_SOURCE_DIR}/src/core/actors/BaseAnimController.cpp
+  ${CMAKE_SOURCE_DIR}/src/core/actors/EffectPools.cpp
+  ${CMAKE_SOURCE_DIR}/src/core/actors/GraySkin.cpp
+  ${CMAKE_SOURCE_DIR}/src/core/actors/ObjectProvider.cpp
+  ${CMAKE_SOURCE_DIR}/src/core/actors/Rotation.cpp
+  ${CMAKE_SOURCE_DIR}/src/core/skins/CharacterAsset.cpp
   ${CMAKE_SOURCE_DIR}/src/core/analytics/GameAnalytics.cpp
   ${CMAKE_SOURCE_DIR}/src/core/common/AudioController.cpp
   ${CMAKE_SOURCE_DIR}/src/core/common/LayerGame.cpp
@@ -23,6 +29,12 @@ list(APPEND GAME_SOURCES
   ${CMAKE_SOURCE_DIR}/src/core/utils/TRDebug.cpp
 )
 list(APPEND GAME_TEST_SOURCES
+  ${CMAKE_SOURCE_DIR}/tests/core/actors/BaseAnimControllerTests.cpp
+  ${CMAKE_SOURCE_DIR}/tests/core/actors/EffectTemplatesTests.cpp
+  ${CMAKE_SOURCE_DIR}/tests/core/actors/GraySkinTests.cpp
+  ${CMAKE_SOURCE_DIR}/tests/core/actors/ObjectProviderTests.cpp
+  ${CMAKE_SOURCE_DIR}/tests/core/actors/RotationTests.cpp
+  ${CMAKE_SOURCE_DIR}/tests/core/skins/SkinAssetsTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/core/common/SharedTablesTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/core/common/SoundAndHapticsTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/core/data/CharacterDataTests.cpp

@@ -9,7 +9,6 @@ list(APPEND GAME_SOURCES
   ${CMAKE_SOURCE_DIR}/src/gameplay/enemies/MoveEnemy.cpp
   ${CMAKE_SOURCE_DIR}/src/gameplay/enemies/NodeData.cpp
   ${CMAKE_SOURCE_DIR}/src/gameplay/enemies/PatrolNormalEnemy.cpp
-  ${CMAKE_SOURCE_DIR}/src/gameplay/enemies/RagdollController.cpp
   ${CMAKE_SOURCE_DIR}/src/gameplay/enemies/ShieldEnemyMove.cpp
 )
 list(APPEND GAME_TEST_SOURCES

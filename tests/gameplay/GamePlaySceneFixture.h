@@ -6,8 +6,6 @@
 #include "support/TestWorld.h"
 
 #include "core/events/EventDispatcher.h"
-#include "core/level/GameController.h"
-#include "core/level/GamePlayData.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -15,6 +13,8 @@
 #include "engine/system/AudioRecorder.h"
 #include "engine/system/Haptics.h"
 #include "engine/system/HapticsRecorder.h"
+#include "gameplay/level/GameController.h"
+#include "gameplay/level/GamePlayData.h"
 #include "gameplay/level/LevelData.h"
 
 #include <any>

@@ -1,14 +1,14 @@
 #include "gameplay/GamePlaySceneFixture.h"
 
 #include "core/actors/EffectPools.h"
-#include "core/camera/CameraFollow.h"
-#include "core/camera/ControllerTimeScale.h"
-#include "core/skins/SkinController.h"
 #include "engine/core/Transform.h"
 #include "gameplay/enemies/BaseNormalEnemyController.h"
 #include "gameplay/enemies/Detect.h"
 #include "gameplay/enemies/EnemyAnimController.h"
+#include "gameplay/level/CameraFollow.h"
+#include "gameplay/level/ControllerTimeScale.h"
 #include "gameplay/player/PlayerController.h"
+#include "gameplay/skins/SkinController.h"
 
 #include <string>
 

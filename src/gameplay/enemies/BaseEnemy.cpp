@@ -2,13 +2,10 @@
 
 #include "core/actors/EffectPools.h"
 #include "core/actors/GraySkin.h"
-#include "core/actors/HealthController.h"
-#include "core/camera/ControllerTimeScale.h"
 #include "core/common/AudioController.h"
 #include "core/common/GameSound.h"
 #include "core/common/VibrateUtil.h"
 #include "core/events/EventDispatcherExtension.h"
-#include "core/level/GamePlayData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
 #include "engine/core/SceneObject.h"
@@ -17,9 +14,12 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/tween/TweenSystem.h"
+#include "gameplay/common/HealthController.h"
+#include "gameplay/common/RagdollController.h"
 #include "gameplay/enemies/Detect.h"
 #include "gameplay/enemies/EnemyAnimController.h"
-#include "gameplay/enemies/RagdollController.h"
+#include "gameplay/level/ControllerTimeScale.h"
+#include "gameplay/level/GamePlayData.h"
 
 namespace {
 // Push of the ragdoll bones along the hit direction.

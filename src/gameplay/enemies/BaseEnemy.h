@@ -6,7 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Math.h"
-#include "gameplay/enemies/Direction.h"
+#include "gameplay/common/Direction.h"
 
 #include <any>
 #include <string>

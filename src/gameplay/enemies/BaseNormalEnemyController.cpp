@@ -1,7 +1,6 @@
 #include "gameplay/enemies/BaseNormalEnemyController.h"
 
 #include "core/actors/EffectPools.h"
-#include "core/actors/HealthController.h"
 #include "core/common/Animation.h"
 #include "core/common/Method.h"
 #include "core/common/Tag.h"
@@ -14,6 +13,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/tween/TweenSystem.h"
+#include "gameplay/common/HealthController.h"
 #include "gameplay/enemies/Detect.h"
 #include "gameplay/enemies/EnemyAnimController.h"
 #include "gameplay/enemies/MoveEnemy.h"

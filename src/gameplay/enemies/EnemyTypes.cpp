@@ -1,6 +1,7 @@
 #include "core/GameTypes.h"
 
 #include "engine/core/Registry.h"
+#include "gameplay/common/RagdollController.h"
 #include "gameplay/enemies/BaseEnemy.h"
 #include "gameplay/enemies/BaseNormalEnemyController.h"
 #include "gameplay/enemies/Detect.h"
@@ -10,7 +11,6 @@
 #include "gameplay/enemies/MoveEnemy.h"
 #include "gameplay/enemies/NodeData.h"
 #include "gameplay/enemies/PatrolNormalEnemy.h"
-#include "gameplay/enemies/RagdollController.h"
 #include "gameplay/enemies/ShieldEnemyMove.h"
 
 // The enemies and their parts. Bases come before the types that derive from them, so the derived

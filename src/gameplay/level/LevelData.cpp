@@ -1,11 +1,8 @@
 #include "gameplay/level/LevelData.h"
 
-#include "core/camera/CameraFollow.h"
 #include "core/data/GameData.h"
 #include "core/events/EventDispatcherExtension.h"
-#include "core/level/GamePlayData.h"
 #include "core/skins/CharacterAsset.h"
-#include "core/skins/SkinController.h"
 #include "engine/core/Bindings.h"
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
@@ -14,8 +11,11 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "gameplay/enemies/BaseEnemy.h"
+#include "gameplay/level/CameraFollow.h"
+#include "gameplay/level/GamePlayData.h"
 #include "gameplay/player/HealthBar.h"
 #include "gameplay/player/PlayerController.h"
+#include "gameplay/skins/SkinController.h"
 
 namespace {
 // Special-mode enemies show the character's points; they are found by their registered type, so

@@ -1,10 +1,10 @@
 #include "gameplay/player/Billboard.h"
 
-#include "core/camera/CameraFollow.h"
 #include "engine/core/Registry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "gameplay/level/CameraFollow.h"
 
 namespace {
 // In front of the level, towards the camera, so the bar is never hidden by the scenery.

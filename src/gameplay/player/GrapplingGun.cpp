@@ -4,7 +4,6 @@
 #include "core/common/GameSound.h"
 #include "core/common/Tag.h"
 #include "core/events/EventDispatcherExtension.h"
-#include "core/level/GamePlayData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
 #include "engine/core/SceneObject.h"
@@ -12,6 +11,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "gameplay/enemies/BaseEnemy.h"
+#include "gameplay/level/GamePlayData.h"
 #include "gameplay/player/GrappleRope.h"
 
 #include <cstdint>

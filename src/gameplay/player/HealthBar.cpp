@@ -1,12 +1,12 @@
 #include "gameplay/player/HealthBar.h"
 
-#include "core/actors/HealthController.h"
-#include "core/level/GamePlayData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
+#include "gameplay/common/HealthController.h"
+#include "gameplay/level/GamePlayData.h"
 
 #include <algorithm>
 

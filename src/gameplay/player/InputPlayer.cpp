@@ -1,8 +1,8 @@
 #include "gameplay/player/InputPlayer.h"
 
 #include "core/events/EventDispatcherExtension.h"
-#include "core/level/GamePlayData.h"
 #include "engine/core/Registry.h"
+#include "gameplay/level/GamePlayData.h"
 
 #include <algorithm>
 #include <cmath>

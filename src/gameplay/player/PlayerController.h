@@ -9,7 +9,7 @@
 #include "engine/core/Sequence.h"
 #include "engine/math/Math.h"
 #include "engine/physics/RaycastHit.h"
-#include "gameplay/enemies/Direction.h"
+#include "gameplay/common/Direction.h"
 #include "gameplay/player/Corner.h"
 #include "gameplay/player/PlaneDirection.h"
 #include "gameplay/player/ShootData.h"

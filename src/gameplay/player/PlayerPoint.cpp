@@ -1,7 +1,6 @@
 #include "gameplay/player/PlayerPoint.h"
 
 #include "core/events/EventDispatcherExtension.h"
-#include "core/level/GamePlayData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
 #include "engine/core/SceneObject.h"
@@ -9,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Math.h"
 #include "engine/ui/Text.h"
+#include "gameplay/level/GamePlayData.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,17 +1,17 @@
 #include "EnemyFixture.h"
 
 #include "core/actors/GraySkin.h"
-#include "core/actors/HealthController.h"
 #include "core/common/GameSound.h"
 #include "core/common/Method.h"
-#include "core/level/GamePlayData.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "gameplay/common/HealthController.h"
+#include "gameplay/common/RagdollController.h"
 #include "gameplay/enemies/Detect.h"
 #include "gameplay/enemies/EnemyAnimController.h"
-#include "gameplay/enemies/RagdollController.h"
+#include "gameplay/level/GamePlayData.h"
 
 #include <any>
 

@@ -6,7 +6,6 @@
 #include "support/TestWorld.h"
 
 #include "core/actors/EffectPools.h"
-#include "core/camera/ControllerTimeScale.h"
 #include "core/events/EventDispatcher.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneObject.h"
@@ -17,6 +16,7 @@
 #include "engine/system/Haptics.h"
 #include "engine/system/HapticsRecorder.h"
 #include "gameplay/enemies/PatrolNormalEnemy.h"
+#include "gameplay/level/ControllerTimeScale.h"
 
 #include <memory>
 #include <string>

@@ -1,12 +1,12 @@
 #include "EnemyFixture.h"
 
-#include "core/actors/HealthController.h"
 #include "core/common/Animation.h"
 #include "core/common/Method.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/RigidBody.h"
+#include "gameplay/common/HealthController.h"
 #include "gameplay/enemies/Detect.h"
 #include "gameplay/enemies/EnemyAnimController.h"
 #include "gameplay/enemies/MoveEnemy.h"

@@ -1,20 +1,20 @@
 #include "support/TestWorld.h"
 
-#include "core/actors/HealthController.h"
-#include "core/camera/CameraFollow.h"
 #include "core/data/GameData.h"
 #include "core/events/EventDispatcher.h"
-#include "core/level/GamePlayData.h"
 #include "core/skins/CharacterAsset.h"
-#include "core/skins/SkinController.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Template.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "gameplay/common/HealthController.h"
 #include "gameplay/enemies/BaseEnemy.h"
+#include "gameplay/level/CameraFollow.h"
+#include "gameplay/level/GamePlayData.h"
 #include "gameplay/level/LevelData.h"
 #include "gameplay/player/PlayerController.h"
+#include "gameplay/skins/SkinController.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "gameplay/player/PlayerWorld.h"
 
-#include "core/actors/HealthController.h"
 #include "core/common/GameSound.h"
+#include "gameplay/common/HealthController.h"
 #include "gameplay/enemies/BaseEnemy.h"
 #include "gameplay/player/GrappleRope.h"
 #include "gameplay/player/GrapplingGun.h"

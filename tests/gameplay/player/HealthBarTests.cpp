@@ -1,8 +1,8 @@
 #include "gameplay/player/PlayerWorld.h"
 
-#include "core/actors/HealthController.h"
 #include "core/common/Method.h"
 #include "engine/ui/Image.h"
+#include "gameplay/common/HealthController.h"
 #include "gameplay/player/HealthBar.h"
 
 using namespace engine;

@@ -1,6 +1,5 @@
 #include "gameplay/player/PlayerWorld.h"
 
-#include "core/actors/HealthController.h"
 #include "core/common/Animation.h"
 #include "core/common/GameSound.h"
 #include "core/common/Method.h"
@@ -8,7 +7,8 @@
 #include "engine/core/Time.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/system/HapticPreset.h"
-#include "gameplay/enemies/RagdollController.h"
+#include "gameplay/common/HealthController.h"
+#include "gameplay/common/RagdollController.h"
 #include "gameplay/player/AnimPlayerController.h"
 #include "gameplay/player/GrappleRope.h"
 #include "gameplay/player/GrapplingGun.h"

@@ -6,9 +6,7 @@
 #include "support/TestWorld.h"
 
 #include "core/actors/EffectPools.h"
-#include "core/camera/ControllerTimeScale.h"
 #include "core/events/EventDispatcher.h"
-#include "core/level/GamePlayData.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Template.h"
@@ -19,6 +17,8 @@
 #include "engine/system/AudioRecorder.h"
 #include "engine/system/Haptics.h"
 #include "engine/system/HapticsRecorder.h"
+#include "gameplay/level/ControllerTimeScale.h"
+#include "gameplay/level/GamePlayData.h"
 #include "gameplay/player/PlayerController.h"
 
 #include <any>

@@ -1,11 +1,11 @@
 #include "support/TestWorld.h"
 
-#include "core/camera/CameraFollow.h"
 #include "core/events/EventDispatcher.h"
-#include "core/level/GamePlayData.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
+#include "gameplay/level/CameraFollow.h"
+#include "gameplay/level/GamePlayData.h"
 
 #include <cmath>
 

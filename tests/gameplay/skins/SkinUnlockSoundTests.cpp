@@ -1,10 +1,10 @@
 #include "support/TestWorld.h"
 
 #include "core/data/GameData.h"
-#include "core/level/GameController.h"
-#include "core/skins/SkinController.h"
 #include "engine/system/Audio.h"
 #include "engine/system/AudioRecorder.h"
+#include "gameplay/level/GameController.h"
+#include "gameplay/skins/SkinController.h"
 
 using namespace engine;
 

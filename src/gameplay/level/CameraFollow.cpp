@@ -1,7 +1,6 @@
-#include "core/camera/CameraFollow.h"
+#include "gameplay/level/CameraFollow.h"
 
 #include "core/events/EventDispatcherExtension.h"
-#include "core/level/GamePlayData.h"
 #include "core/utils/GameHelper.h"
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
@@ -10,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
+#include "gameplay/level/GamePlayData.h"
 #include "gameplay/player/PlayerController.h"
 
 #include <cmath>

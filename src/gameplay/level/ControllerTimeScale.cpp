@@ -1,4 +1,4 @@
-#include "core/camera/ControllerTimeScale.h"
+#include "gameplay/level/ControllerTimeScale.h"
 
 #include "engine/core/Registry.h"
 #include "engine/core/Time.h"

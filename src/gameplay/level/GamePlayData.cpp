@@ -1,4 +1,4 @@
-#include "core/level/GamePlayData.h"
+#include "gameplay/level/GamePlayData.h"
 
 void GamePlayData::Reset() {
     isPlay = false;

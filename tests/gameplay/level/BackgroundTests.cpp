@@ -1,9 +1,9 @@
 #include "support/TestWorld.h"
 
-#include "core/camera/Background.h"
-#include "core/camera/CameraFollow.h"
 #include "core/events/EventDispatcher.h"
 #include "engine/render/Camera.h"
+#include "gameplay/level/Background.h"
+#include "gameplay/level/CameraFollow.h"
 
 using namespace engine;
 

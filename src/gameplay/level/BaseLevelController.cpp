@@ -1,4 +1,4 @@
-#include "core/level/BaseLevelController.h"
+#include "gameplay/level/BaseLevelController.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"

@@ -2,12 +2,12 @@
 
 #include "core/events/EventDispatcher.h"
 #include "core/events/EventDispatcherExtension.h"
-#include "core/level/GameController.h"
-#include "core/level/GamePlayData.h"
-#include "core/level/LevelController.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Template.h"
+#include "gameplay/level/GameController.h"
+#include "gameplay/level/GamePlayData.h"
+#include "gameplay/level/LevelController.h"
 #include "gameplay/level/LevelData.h"
 
 #include <any>

@@ -1,10 +1,10 @@
-#include "core/camera/Background.h"
+#include "gameplay/level/Background.h"
 
-#include "core/camera/CameraFollow.h"
 #include "core/events/EventDispatcherExtension.h"
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
+#include "gameplay/level/CameraFollow.h"
 
 void Background::OnEnable() {
     EventDispatcherExtension::RegisterListener(this, EventID::PlayGame, &Background::OnPlayGame);

@@ -1,4 +1,4 @@
-#include "core/level/LevelController.h"
+#include "gameplay/level/LevelController.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"

@@ -1,14 +1,14 @@
-#include "core/skins/SkinController.h"
+#include "gameplay/skins/SkinController.h"
 
 #include "core/common/AudioController.h"
 #include "core/common/GameSound.h"
 #include "core/data/GameData.h"
 #include "core/events/EventDispatcherExtension.h"
-#include "core/level/GameController.h"
 #include "core/skins/CharacterAsset.h"
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Resources.h"
+#include "gameplay/level/GameController.h"
 
 SkinController::SkinController() {
     // This order is the search order of GetCharacterOpenAtLevel.

@@ -1,7 +1,7 @@
 #pragma once
 // The gameplay scene's level loader.
 
-#include "core/level/BaseLevelController.h"
+#include "gameplay/level/BaseLevelController.h"
 
 class LevelController : public GameResources::Scripts::Controllers::BaseLevelController {
 public:

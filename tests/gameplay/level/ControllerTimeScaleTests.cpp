@@ -1,7 +1,7 @@
 #include "support/TestWorld.h"
 
-#include "core/camera/ControllerTimeScale.h"
 #include "engine/core/Time.h"
+#include "gameplay/level/ControllerTimeScale.h"
 
 using namespace engine;
 

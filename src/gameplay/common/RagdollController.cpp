@@ -1,4 +1,4 @@
-#include "gameplay/enemies/RagdollController.h"
+#include "gameplay/common/RagdollController.h"
 
 #include "engine/core/Registry.h"
 #include "engine/core/SceneObject.h"

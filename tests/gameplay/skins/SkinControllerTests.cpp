@@ -4,10 +4,10 @@
 #include "core/events/EventDispatcher.h"
 #include "core/events/EventDispatcherExtension.h"
 #include "core/skins/CharacterAsset.h"
-#include "core/skins/SkinController.h"
 #include "engine/core/Resources.h"
 #include "engine/system/Audio.h"
 #include "engine/system/AudioRecorder.h"
+#include "gameplay/skins/SkinController.h"
 
 #include <any>
 

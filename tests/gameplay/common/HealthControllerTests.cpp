@@ -1,7 +1,7 @@
 #include "support/TestWorld.h"
 
-#include "core/actors/HealthController.h"
-#include "core/level/GamePlayData.h"
+#include "gameplay/common/HealthController.h"
+#include "gameplay/level/GamePlayData.h"
 
 #include <string>
 #include <vector>

@@ -1,11 +1,11 @@
-#include "core/level/GameController.h"
+#include "gameplay/level/GameController.h"
 
 #include "core/events/EventDispatcherExtension.h"
-#include "core/level/GameConstants.h"
-#include "core/level/GamePlayData.h"
-#include "core/level/LevelController.h"
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
+#include "gameplay/level/GameConstants.h"
+#include "gameplay/level/GamePlayData.h"
+#include "gameplay/level/LevelController.h"
 #include "gameplay/level/LevelData.h"
 
 namespace {

@@ -1,7 +1,7 @@
-#include "core/actors/HealthController.h"
+#include "gameplay/common/HealthController.h"
 
-#include "core/level/GamePlayData.h"
 #include "engine/core/Registry.h"
+#include "gameplay/level/GamePlayData.h"
 
 #include <algorithm>
 
