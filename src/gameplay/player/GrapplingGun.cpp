@@ -14,6 +14,7 @@
 #include "gameplay/level/GamePlayData.h"
 #include "gameplay/player/GrappleRope.h"
 
+#include <algorithm>
 #include <cstdint>
 
 using GameResources::Scripts::Common::Tag;
@@ -74,6 +75,7 @@ std::shared_ptr<ShootData> GrapplingGun::Shoot(engine::Vec3 direction, engine::S
 bool GrapplingGun::Classify(engine::Collider& hitCollider, int healthPlayer) {
     const std::string& tag = hitCollider.Owner().Tag();
     _platform.Reset();
+    _targetEnemy.Reset();
     if (tag == Tag::Box) {
         shootData->typeTarget = TypeObject::Box;
         ShotAtBox(hitCollider);
@@ -126,9 +128,17 @@ BaseEnemy* GrapplingGun::ReleaseOnDeathOf(engine::Collider& hitCollider) {
                              " but has no BaseEnemy; its death does not release the rope");
         return nullptr;
     }
+    _targetEnemy = enemy;
+    std::erase_if(_hookedEnemies, [](const engine::Ref<BaseEnemy>& hooked) { return !hooked; });
+    if (std::find(_hookedEnemies.begin(), _hookedEnemies.end(), enemy) != _hookedEnemies.end()) return enemy;
+    _hookedEnemies.emplace_back(enemy);
     engine::Ref<GrapplingGun> gun(this);
-    enemy->OnDeath.AddOwned(this, [gun] {
-        if (GrapplingGun* g = gun.Get()) g->RopeDisable(false);
+    engine::Ref<BaseEnemy> dying(enemy);
+    // An enemy that survived an earlier shot may die during a later one at something else.
+    enemy->OnDeath.AddOwned(this, [gun, dying] {
+        GrapplingGun* g = gun.Get();
+        BaseEnemy* e = dying.Get();
+        if (g && e && g->_targetEnemy == e) g->RopeDisable(false);
     });
     return enemy;
 }
@@ -184,6 +194,7 @@ void GrapplingGun::RopeDisable(bool isBrokenRope) {
     if (!rope || !rope->Enabled()) return;
     rope->SetEnabled(false);
     _platform.Reset();
+    _targetEnemy.Reset();
     // Emptied before the raise, so a callback that lets go again raises nothing twice.
     engine::Event<bool> callbacks = OnRopeDisable;
     OnRopeDisable.Clear();

@@ -11,6 +11,7 @@
 
 #include <any>
 #include <memory>
+#include <vector>
 
 namespace engine {
 class Registry;
@@ -59,7 +60,8 @@ private:
     // Sets the target's kind from its tag and triggers what it does when hit; true when the rope
     // may pull it.
     bool Classify(engine::Collider& hitCollider, int healthPlayer);
-    // The enemy's death lets go of the rope; null (logged) when the collider has no enemy.
+    // The enemy's death lets go of the rope while this shot holds it; null (logged) when the
+    // collider has no enemy.
     BaseEnemy* ReleaseOnDeathOf(engine::Collider& hitCollider);
     // Where the level objects' and mini-bosses' reactions to the shot hook in.
     void ShotAtBox(engine::Collider& hitCollider);
@@ -71,4 +73,8 @@ private:
 
     // The moving platform hit by the current shot, until the rope is disabled.
     engine::Ref<engine::SceneObject> _platform;
+    // The enemy the current shot holds, until the rope is disabled.
+    engine::Ref<BaseEnemy> _targetEnemy;
+    // Enemies whose OnDeath already holds this gun's callback: one callback each, for every shot.
+    std::vector<engine::Ref<BaseEnemy>> _hookedEnemies;
 };

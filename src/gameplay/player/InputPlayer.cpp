@@ -68,8 +68,8 @@ int InputPlayer::AngleOf(engine::Vec2 a) {
         degrees = std::acos(cosine) * 57.29578;
     }
     const int unsignedAngle = static_cast<int>(degrees);
-    // A finger to the right of the anchor turns clockwise from up.
-    return a.x * up.y - a.y * up.x > 0.0f ? 360 - unsignedAngle : unsignedAngle;
+    // A finger to the right of the anchor turns clockwise from up; just right of up is still 0.
+    return a.x * up.y - a.y * up.x > 0.0f ? (360 - unsignedAngle) % 360 : unsignedAngle;
 }
 
 void InputPlayer::Register(engine::Registry& r) {

@@ -358,15 +358,14 @@ void PlayerController::MoveUpdate() {
     }
     if (!isMove) return;
     const engine::Vec3 landing = moveTargetPosition();
-    const engine::Vec3 next = engine::Vec3::MoveTowards(
-        BodyPosition(), landing, static_cast<float>(pullSpeed) * engine::Time::DeltaTime());
-    MoveBody(next);
+    // The kinematic move takes effect in the simulation: until then the body is where it was.
+    const engine::Vec3 body = BodyPosition();
+    MoveBody(
+        engine::Vec3::MoveTowards(body, landing, static_cast<float>(pullSpeed) * engine::Time::DeltaTime()));
     if (isRebound) return;
-    // Measured where this step takes the body, so a step that jumps over the bounce distance onto
-    // the landing point still bounces.
     auto reboundAt = distanceToReboundAnimation.find(targetPlaneDirection);
     const float reboundDistance = reboundAt == distanceToReboundAnimation.end() ? 0.0f : reboundAt->second;
-    if (engine::Vec3::Distance(next, landing) > reboundDistance) return;
+    if (engine::Vec3::Distance(body, landing) > reboundDistance) return;
     isRebound = true;
     switch (targetPlaneDirection) {
     case PlaneDirection::Up:

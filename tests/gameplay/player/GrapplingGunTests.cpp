@@ -155,6 +155,46 @@ TEST_F(GrapplingGunTest, AnEnemysDeathLetsGoOfTheRopeOnceTheGunIsGoneItDoesNothi
     EXPECT_NO_FATAL_FAILURE(enemy->OnDeath.Raise());
 }
 
+TEST_F(GrapplingGunTest, AnEnemyDyingDuringALaterShotLeavesThatShotsRopeAlone) {
+    BaseEnemy* enemy = SpawnEnemy({4, 0, 0});
+    ASSERT_NE(enemy, nullptr);
+    StepFrames(2);
+    // Through the enemy to the right wall: the pass costs it one of its two points.
+    Aim({60, 0});
+    ASSERT_TRUE(StepUntil([this] { return player->isMove; }, 2.0f));
+    EXPECT_EQ(player->shootData->target.Get(), &enemy->Owner());
+    ASSERT_TRUE(StepUntilLanded());
+    ASSERT_EQ(enemy->GetCurrentHealth(), 1);
+    ASSERT_EQ(player->currentPlaneDirection, PlaneDirection::Left);
+
+    // Up to the ceiling; the enemy dies while that rope is flying.
+    Aim({-30, 60});
+    ASSERT_TRUE(StepUntil([this] { return player->isShooting; }, 1.0f));
+    enemy->healthController->TakeDamage(enemy->GetTransform().Position(), {1, 0, 0}, 1, "Trap");
+    ASSERT_TRUE(enemy->isDied);
+    EXPECT_TRUE(rope->Enabled()) << "the old shot's death callback cut the new rope";
+    ASSERT_TRUE(StepUntilLanded());
+    EXPECT_EQ(player->currentPlaneDirection, PlaneDirection::Down);
+}
+
+TEST_F(GrapplingGunTest, AnEnemyShotAgainGetsNoSecondDeathCallback) {
+    BaseEnemy* enemy = SpawnEnemy({4, 0, 0});
+    ASSERT_NE(enemy, nullptr);
+    StepFrames(2);
+    const size_t before = enemy->OnDeath.Count();
+    for (int shot = 0; shot < 3; ++shot) {
+        ASSERT_TRUE(ShootRight());
+        ASSERT_EQ(gun->shootData->typeTarget, TypeObject::Enemy);
+        gun->RopeDisable(false);
+    }
+    EXPECT_EQ(enemy->OnDeath.Count(), before + 1);
+
+    // The one callback still lets go of a rope that holds this enemy.
+    ASSERT_TRUE(ShootRight());
+    enemy->OnDeath.Raise();
+    EXPECT_FALSE(rope->Enabled());
+}
+
 TEST_F(GrapplingGunTest, RopeCallbacksRunOnce) {
     int disabled = 0, tensioned = 0;
     gun->OnRopeDisable.Add([&](bool) { ++disabled; });

@@ -17,6 +17,7 @@ TEST(InputPlayerAngle, DragDirectionsGiveWholeDegreesCounterClockwiseFromUp) {
     };
     const Case cases[] = {
         {{100, 100}, {100, 200}, 0},   // up
+        {{100, 100}, {101, 200}, 0},   // just right of up: 0.57 truncated to 0, which mirrors to 0
         {{100, 100}, {50, 100}, 90},   // left
         {{100, 100}, {100, 0}, 180},   // down
         {{100, 100}, {150, 100}, 270}, // right

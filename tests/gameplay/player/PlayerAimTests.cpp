@@ -7,6 +7,7 @@
 #include "gameplay/player/AnimPlayerController.h"
 #include "gameplay/player/GrappleRope.h"
 #include "gameplay/player/GrapplingGun.h"
+#include "gameplay/player/InputPlayer.h"
 
 #include <cmath>
 
@@ -123,6 +124,19 @@ TEST_F(PlayerAimTest, AShotIntoEmptySpacePlaysTheIdleClipAndChangesNothing) {
     EXPECT_EQ(player->currentPlaneDirection, PlaneDirection::Up);
     EXPECT_EQ(player->animationController->CurrentAnim(), Animation::Player::GroundIdle);
     EXPECT_TRUE(bus->posts.empty());
+}
+
+TEST_F(PlayerAimTest, ADragJustRightOfStraightUpAimsAsStraightUp) {
+    // From (100, 100) to (101, 200): 0.57 degrees, truncated to 0, is 0 and not 360.
+    Press({100, 100});
+    MoveFinger({101, 200});
+    EXPECT_EQ(player->inputPlayer->Angle(), 0);
+    EXPECT_EQ(player->faceDirection, ::Direction::Right);
+    EXPECT_NEAR(animator->GetNormalizedTime(), 0.0f, 1e-4f) << "the pose of straight up";
+    Release({101, 200});
+    ASSERT_TRUE(StepUntil([this] { return player->isMove; }, 2.0f));
+    EXPECT_EQ(player->targetPlaneDirection, PlaneDirection::Down);
+    EXPECT_EQ(player->faceDirection, ::Direction::Left) << "as for a shot straight up";
 }
 
 TEST_F(PlayerAimTest, FacingLeftMirrorsTheAimPose) {

@@ -7,6 +7,7 @@
 #include "gameplay/player/GrapplingGun.h"
 
 #include <string>
+#include <vector>
 
 using namespace engine;
 using GameResources::Scripts::Common::Animation;
@@ -47,7 +48,7 @@ struct TravelCase {
 TEST_F(PlayerTravelTest, TravelsToTheLandingPointOfGroundWallAndCeiling) {
     // The hand is 0.36 in front of and 1.5 above the character; the body rests against the surface.
     Block("Ledge", {-4, 3.5f, 0}, {4, 1, 4});
-    Block("RightLedge", {4, 3.5f, 0}, {2, 1, 4});
+    Block("RightLedge", {4, 3.1f, 0}, {2, 1, 4});
     const TravelCase cases[] = {
         {"right wall",
          {0, 0, 0},
@@ -81,10 +82,11 @@ TEST_F(PlayerTravelTest, TravelsToTheLandingPointOfGroundWallAndCeiling) {
          Animation::Player::GroundSwing,
          Animation::Player::GroundBounce,
          Animation::Player::GroundIdle},
-        // Onto the right wall 0.22 above the floor: the corner probe lifts the feet onto the floor.
+        // Onto the right wall 0.35 above the floor: the corner probe lifts the feet onto the floor.
+        // The travel is 4.43 long, so its last step starts within the wall's bounce distance.
         {"wall corner",
-         {4.5f, 4, 0},
-         {50, -100},
+         {4.5f, 3.6f, 0},
+         {50, -90},
          PlaneDirection::Left,
          {7.5f - 0.42f, 0, 0},
          Animation::Player::GroundSwing,
@@ -135,6 +137,29 @@ TEST_F(PlayerTravelTest, TheTravelIsAStraightLineAtPullSpeed) {
     EXPECT_NEAR(Vec3::Distance(now, last), 3 * 50 * 0.02f, 1e-3f);
     const Vec3 moved = now - last;
     EXPECT_NEAR(moved.x * along.y - moved.y * along.x, 0.0f, 1e-4f);
+}
+
+TEST_F(PlayerTravelTest, TheBounceStartsWhereTheBodyIsWithinTheBounceDistance) {
+    // 7.1 units to the right wall at one unit a step: the body is 1.1 and then 0.1 away as the
+    // last two steps begin, and only the second is within the wall's 0.5.
+    Spawn({0, 0, 0});
+    ASSERT_TRUE(ShootAndStartTravel({60, 0}));
+    ASSERT_EQ(player->targetPlaneDirection, PlaneDirection::Left);
+    std::vector<float> swingingAt;
+    float bouncedAt = -1.0f;
+    for (int step = 0; step < 20 && bouncedAt < 0.0f; ++step) {
+        const float distance =
+            Vec3::Distance(player->GetTransform().Position(), player->moveTargetPosition());
+        StepFrames(1, 0.02f); // one physics step a frame
+        if (Clip() == Animation::Player::WallBounce)
+            bouncedAt = distance;
+        else
+            swingingAt.push_back(distance);
+    }
+    ASSERT_GE(swingingAt.size(), 2u);
+    EXPECT_NEAR(swingingAt.back(), 1.1f, 0.01f) << "still swinging 1.1 away";
+    EXPECT_NEAR(bouncedAt, 0.1f, 0.01f);
+    EXPECT_FALSE(player->isMove) << "the bounce begins with the step that arrives";
 }
 
 TEST_F(PlayerTravelTest, AHitOnAnEnemyPlaysTheAttackClipAtOnce) {
