@@ -31,6 +31,7 @@ TEST(FullscreenAdChoiceTest, TheLoadedAdOfTheHighestValueIsChosen) {
         {"ties keep the earlier adapter", {{true, 2}, {true, 2}}, 0},
         {"a first adapter at 0 ends the walk", {{true, 0}, {true, 5}}, 0},
         {"a later adapter at 0 does not end it", {{false, 0}, {true, 0}, {true, 0}}, 1},
+        {"a later adapter at 0 is passed by a better one", {{false, 0}, {true, 0}, {true, 5}}, 2},
         {"the first not loaded, later ones compared", {{false, 100}, {true, 0.5}, {true, 0.7}}, 2},
         {"-1000 is never chosen", {{true, -1000}}, -1},
         {"below -1000 is never chosen", {{false, 3}, {true, -2000}}, -1},
