@@ -19,6 +19,30 @@ protected:
         ASSERT_TRUE(FramesUntil([&] { return adapter.IsLoaded(); }));
         Frames(1);
     }
+    // Loads `A` under the eCPM setting `key` at 40, then at 0, then at 70, with one paid impression of
+    // 2,500 micros after the first load.
+    template <typename A> void ExpectEachLoadToTakeTheSettingAsItIsThen(const std::string& key) {
+        SCOPED_TRACE(key);
+        auto& firebase = FirebaseManager::Instance();
+        firebase.InitializeFirebaseRemoteConfig({{key, std::int64_t{40}}});
+        auto adapter = std::make_shared<A>();
+        LoadAndWait(*adapter);
+        EXPECT_DOUBLE_EQ(adapter->AdValue(), 40.0);
+        adapter->Show("level_end");
+        Frames(2);
+        sdk::AdScreen::CloseShowingAd();
+        Frames(1);
+
+        firebase.InitializeFirebaseRemoteConfig({{key, std::int64_t{0}}});
+        adapter->Destroy();
+        LoadAndWait(*adapter);
+        EXPECT_DOUBLE_EQ(adapter->AdValue(), 0.0025) << "with the setting at 0 the last paid value decides";
+
+        firebase.InitializeFirebaseRemoteConfig({{key, std::int64_t{70}}});
+        adapter->Destroy();
+        LoadAndWait(*adapter);
+        EXPECT_DOUBLE_EQ(adapter->AdValue(), 70.0);
+    }
 };
 
 TEST_F(AdmobAdaptersTest, AnInterstitialIsWorthTheEcpmSettingUnlessItIsZero) {
@@ -38,6 +62,11 @@ TEST_F(AdmobAdaptersTest, AnInterstitialIsWorthTheEcpmSettingUnlessItIsZero) {
         sdk::AdScreen::CloseShowingAd();
         Frames(1);
     }
+}
+
+TEST_F(AdmobAdaptersTest, EachLoadTakesTheEcpmSettingAsItIsThenZeroIncluded) {
+    ExpectEachLoadToTakeTheSettingAsItIsThen<AdmobInterstitialAd>("trx_android_admob_interstitial_ecpm");
+    ExpectEachLoadToTakeTheSettingAsItIsThen<AdmobRewardedAd>("trx_android_admob_rewarded_ecpm");
 }
 
 TEST_F(AdmobAdaptersTest, AnAppOpenAdIsWorthTheLastPaidValueAndNothingBeforeIt) {

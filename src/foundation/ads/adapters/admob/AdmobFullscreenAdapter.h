@@ -67,7 +67,7 @@ protected:
     // The format's name in impression reports.
     virtual const char* FormatName() const = 0;
     virtual std::string UnitId() const = 0;
-    // The value a load sets as the loaded value (0: none, the paid value decides).
+    // The value each load sets as the loaded value (0: none, the paid value decides).
     virtual double LoadedValueSetting() const { return 0.0; }
 
     std::shared_ptr<sdk::SecondNetworkFullscreenAd> HeldAd() const {
@@ -115,7 +115,9 @@ private:
             OnMain([](Self& self) { self.InvokeOnAdLoadFailed(); });
             return;
         }
-        if (loadedValue != 0.0) this->_loadedAdValue = loadedValue;
+        // Every load takes the setting as it is now, 0 included, so a setting turned off hands the
+        // value back to the paid notices.
+        this->_loadedAdValue = loadedValue;
         {
             std::lock_guard lock(_adMutex);
             _ad = ad;
