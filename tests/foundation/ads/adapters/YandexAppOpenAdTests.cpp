@@ -46,6 +46,8 @@ TEST_F(YandexAppOpenAdTest, AReportWithoutAReadableRevenueChangesNothing) {
                              R"({"revenue_USD": "0.5x"})",
                              R"({"revenue_USD": 0.5})",
                              R"({"revenue_USD": ""})",
+                             R"({"revenue_USD": "0x1A"})",
+                             R"({"revenue_USD": " 0.5"})",
                              "not json",
                              R"(["0.1"])"};
     for (const char* report : reports) {
@@ -95,6 +97,34 @@ TEST(YandexAdImpressionDataTest, RevenueIsReadFromDecimalTextOnly) {
         EXPECT_EQ(data->Revenue(), revenue) << json;
     }
     EXPECT_FALSE(YandexAdImpressionData::FromJson("{broken"));
+}
+
+// Decimal digits with an optional fraction and exponent, nothing around them: the platforms write
+// small revenues in exponent form, but never in hex, with blanks or with a locale's comma.
+TEST(YandexAdImpressionDataTest, OnlyThePlainDecimalTextIsARevenue) {
+    const std::pair<const char*, std::optional<double>> cases[] = {
+        {"0.5", 0.5},
+        {"1e3", 1000.0},
+        {"2.5E-4", 0.00025},
+        {"7", 7.0},
+        {"0x1A", std::nullopt},
+        {" 0.5", std::nullopt},
+        {"0.5 ", std::nullopt},
+        {"\t0.5", std::nullopt},
+        {"+0.5", std::nullopt},
+        {"0,5", std::nullopt},
+        {"", std::nullopt},
+        {"abc", std::nullopt},
+        {"inf", std::nullopt},
+        {"infinity", std::nullopt},
+        {"1e400", std::nullopt},
+        {"1e", std::nullopt},
+    };
+    for (const auto& [text, revenue] : cases) {
+        YandexAdImpressionData data;
+        data.revenue_USD = text;
+        EXPECT_EQ(data.Revenue(), revenue) << '"' << text << '"';
+    }
 }
 
 } // namespace

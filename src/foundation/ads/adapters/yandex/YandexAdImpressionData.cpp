@@ -2,9 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include <cerrno>
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
 
 namespace RerozevavFoundation::Ads {
 
@@ -18,12 +17,12 @@ std::optional<YandexAdImpressionData> YandexAdImpressionData::FromJson(std::stri
 }
 
 std::optional<double> YandexAdImpressionData::Revenue() const {
-    if (revenue_USD.empty()) return std::nullopt;
-    const char* begin = revenue_USD.c_str();
-    char* end = nullptr;
-    errno = 0;
-    const double value = std::strtod(begin, &end);
-    if (end == begin || *end != '\0' || errno == ERANGE || !std::isfinite(value)) return std::nullopt;
+    // from_chars reads no blanks, no sign but minus, no hex prefix, and ignores the process locale.
+    const char* begin = revenue_USD.data();
+    const char* end = begin + revenue_USD.size();
+    double value = 0.0;
+    const auto [stop, error] = std::from_chars(begin, end, value, std::chars_format::general);
+    if (error != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
     return value;
 }
 
