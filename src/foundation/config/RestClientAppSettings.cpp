@@ -7,9 +7,7 @@ namespace RerozevavFoundation::Config {
 std::optional<std::string> RestClientAppSettings::AppSecret() const {
     const auto settings = DoduzuvarEruRiveruraDivevu::AppSettings();
     if (!settings) return std::nullopt;
-    std::string secret = settings->AppSecret();
-    if (secret.empty()) return std::nullopt;
-    return secret;
+    return settings->AppSecret();
 }
 
 std::string RestClientAppSettings::ServiceUrl() const {

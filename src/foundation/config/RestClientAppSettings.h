@@ -8,7 +8,8 @@ namespace RerozevavFoundation::Config {
 
 class RestClientAppSettings final : public Network::IRestClientSettings {
 public:
-    // None when the asset is missing or holds no usable secret, so no "secret" header is sent.
+    // The asset's unscrambled secret, empty when it holds no usable one; none only when the asset is
+    // missing, so no "secret" header is sent.
     std::optional<std::string> AppSecret() const override;
     // The asset's crossPromotionUrl; empty without the asset.
     std::string ServiceUrl() const override;

@@ -91,13 +91,25 @@ TEST_F(RerozevavSDKTest, HandsTheWebClientTheUnscrambledSecretForTheServiceAddre
     EXPECT_FALSE(other.headers.Has("secret"));
 }
 
-TEST_F(RerozevavSDKTest, WithoutAUsableSecretTheWebClientSendsNone) {
-    UseAppSettings(IdsUrl(), "");
+TEST_F(RerozevavSDKTest, WithoutAUsableSecretTheServiceGetsItEmpty) {
     StartRoot();
-    engine::WebRequestOptions service;
-    service.url = "https://xpromo.example.test/v1/cross-promotion/ads";
-    RestClient::InjectHeaders(service);
-    EXPECT_FALSE(service.headers.Has("secret"));
+    // The web client reads the held settings afresh on every request.
+    for (const char* settings : {R"({"AndroidAppSecret": "", "runtimeCodeAndroid": "k3y-Of-test")",
+                                 R"({"AndroidAppSecret": "BgIZ", "runtimeCodeAndroid": "")",
+                                 R"({"AndroidAppSecret": "%%not-base64%%", "runtimeCodeAndroid": "k3y")"}) {
+        SCOPED_TRACE(settings);
+        UseSettings(std::string(settings) + R"(, "crossPromotionUrl": "https://xpromo.example.test"})");
+        engine::WebRequestOptions service;
+        service.url = "https://xpromo.example.test/v1/cross-promotion/ads";
+        RestClient::InjectHeaders(service);
+        ASSERT_TRUE(service.headers.Has("secret"));
+        EXPECT_EQ(service.headers.Get("secret"), "");
+
+        engine::WebRequestOptions other;
+        other.url = "https://elsewhere.example.test/";
+        RestClient::InjectHeaders(other);
+        EXPECT_FALSE(other.headers.Has("secret"));
+    }
 }
 
 TEST_F(RerozevavSDKTest, TheRootSurvivesSceneLoads) {
