@@ -112,7 +112,7 @@ struct SecretCase {
 
 class AppSecretIsEmpty : public SettingUtilsTest, public ::testing::WithParamInterface<SecretCase> {};
 
-TEST_P(AppSecretIsEmpty, AndTheWebClientGetsNone) {
+TEST_P(AppSecretIsEmpty, AndTheWebClientSendsItEmpty) {
     AppSettings settings;
     settings.AndroidAppSecret = GetParam().secret;
     settings.runtimeCodeAndroid = GetParam().key;
@@ -120,7 +120,7 @@ TEST_P(AppSecretIsEmpty, AndTheWebClientGetsNone) {
     EXPECT_FALSE(log.Contains("XorEncodeString")) << "an empty key never reaches the scrambling routine";
 
     DoduzuvarEruRiveruraDivevu::SetAppSettings(std::make_shared<AppSettings>(settings));
-    EXPECT_EQ(RestClientAppSettings().AppSecret(), std::nullopt);
+    EXPECT_EQ(RestClientAppSettings().AppSecret(), std::optional<std::string>(""));
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, AppSecretIsEmpty,
