@@ -26,9 +26,11 @@ const engine::Wait::Seconds& GameHelper::WaitForSeconds(float time) {
 
 void GameHelper::DestroyAllChildren(engine::Transform& parent) {
     std::vector<engine::Transform*> children = parent.Children();
-    for (engine::Transform* child : children) {
-        engine::SceneObject& object = child->Object();
-        object.SetActive(false);
-        object.GetWorld().Destroy(&object);
-    }
+    for (engine::Transform* child : children)
+        DeactivateAndDestroy(child->Object());
+}
+
+void GameHelper::DeactivateAndDestroy(engine::SceneObject& object) {
+    object.SetActive(false);
+    object.GetWorld().Destroy(&object);
 }

@@ -6,8 +6,9 @@
 #include <map>
 
 namespace engine {
+class SceneObject;
 class Transform;
-}
+} // namespace engine
 
 class GameHelper {
 public:
@@ -16,6 +17,9 @@ public:
     static const engine::Wait::Seconds& WaitForSeconds(float time);
     // Deactivates every child of `parent`, then destroys it at the end of the frame.
     static void DestroyAllChildren(engine::Transform& parent);
+    // Deactivates the object at once, so its components stop and leave the bus now, then destroys
+    // it at the end of the frame.
+    static void DeactivateAndDestroy(engine::SceneObject& object);
 
 private:
     // Map nodes never move, so the references handed out stay valid.

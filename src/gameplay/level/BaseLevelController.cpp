@@ -1,5 +1,6 @@
 #include "gameplay/level/BaseLevelController.h"
 
+#include "core/utils/GameHelper.h"
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Resources.h"
@@ -29,7 +30,8 @@ LevelData* BaseLevelController::LoadLevel(int index, bool isSpecialMode, bool is
     if (!data) {
         engine::Log::Error("BaseLevelController: level template '", resourcePath,
                            "' has no LevelData on its root; no level is loaded");
-        if (root) GetWorld().Destroy(root);
+        // Switched off at once like a level that is replaced, so it hears nothing more this frame.
+        if (root) GameHelper::DeactivateAndDestroy(*root);
         return nullptr;
     }
     levelObject = data;
@@ -42,11 +44,9 @@ void BaseLevelController::DestroyLevel() {
     LevelData* live = levelObject.Get();
     if (!live) return;
     if (!OnBeginDestroy.Empty()) OnBeginDestroy.Raise(std::any(level));
-    engine::SceneObject& object = live->Owner();
     // Disabling at once makes the old level's components leave the bus before the next level's
     // components join it; the object itself goes at the end of the frame.
-    object.SetActive(false);
-    GetWorld().Destroy(&object);
+    GameHelper::DeactivateAndDestroy(live->Owner());
     if (!OnFinishDestroy.Empty()) OnFinishDestroy.Raise(std::any(level));
     level = 0;
     levelObject.Reset();

@@ -3,6 +3,7 @@
 #include "core/data/GameData.h"
 #include "core/events/EventDispatcherExtension.h"
 #include "core/skins/CharacterAsset.h"
+#include "core/utils/GameHelper.h"
 #include "engine/core/Bindings.h"
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
@@ -81,8 +82,7 @@ void LevelData::UpdateCharacter() {
     int health = 0;
     if (PlayerController* old = player.Get()) {
         health = old->GetCurrentHealth();
-        old->Owner().SetActive(false);
-        GetWorld().Destroy(&old->Owner());
+        GameHelper::DeactivateAndDestroy(old->Owner());
     }
     player.Reset();
 
@@ -131,7 +131,7 @@ void LevelData::UpdateCharacter() {
 }
 
 void LevelData::Revive() {
-    if (PlayerController* old = player.Get()) GetWorld().Destroy(&old->Owner());
+    // UpdateCharacter switches the old character off and destroys it, once.
     UpdateCharacter();
 }
 

@@ -38,29 +38,37 @@ void SkinController::ChangeCurrentCharacter(CharacterKey key) {
     EventDispatcherExtension::PostEvent(this, EventID::ChangeCharacter);
 }
 
-std::shared_ptr<const CharacterAsset> SkinController::GetCharacterAsset(CharacterKey key) const {
+std::shared_ptr<const CharacterAsset> SkinController::OwnAsset(CharacterKey key) const {
     const std::string* path = nullptr;
     for (const auto& [entry, resourcePath] : loadPath)
         if (entry == key) path = &resourcePath;
     if (path)
         if (auto asset = engine::Resources::Load<CharacterAsset>(*path)) return asset;
     const std::string shown = path ? *path : "Skins/" + CharacterKeyName(key);
-    if (key == CharacterKey::Basic) {
-        engine::Log::Error("SkinController: skin asset '", shown, "' (assets/", shown,
-                           ".json) is missing or unreadable; the basic skin has no asset");
-        return nullptr;
-    }
-    engine::Log::Error("SkinController: skin asset '", shown, "' (assets/", shown,
-                       ".json) is missing or unreadable; the basic skin stands in for it");
-    return GetCharacterAsset(CharacterKey::Basic);
+    engine::Log::Error(
+        "SkinController: skin asset '", shown, "' (assets/", shown, ".json) is missing or unreadable; ",
+        key == CharacterKey::Basic ? "the basic skin has no asset" : "the basic skin stands in for it");
+    return nullptr;
+}
+
+std::shared_ptr<const CharacterAsset> SkinController::GetCharacterAsset(CharacterKey key) const {
+    if (auto asset = OwnAsset(key)) return asset;
+    return key == CharacterKey::Basic ? nullptr : GetCharacterAsset(CharacterKey::Basic);
 }
 
 std::shared_ptr<CharacterData> SkinController::GetCharacterData(CharacterKey key) {
     if (auto cached = characterDatas.find(key); cached != characterDatas.end()) return cached->second;
+    std::shared_ptr<const CharacterAsset> asset = OwnAsset(key);
+    if (!asset && key != CharacterKey::Basic) {
+        // Giving the missing skin's own record the basic asset would make it read as unlocked.
+        std::shared_ptr<CharacterData> standIn = GetCharacterData(CharacterKey::Basic);
+        characterDatas[key] = standIn;
+        return standIn;
+    }
     // The saved map's record itself, so changes to it reach the store with the next save.
     std::shared_ptr<CharacterData>& saved = GameData::CharacterDatas()[key];
     if (!saved) saved = std::make_shared<CharacterData>();
-    saved->asset = GetCharacterAsset(key);
+    saved->asset = asset;
     characterDatas[key] = saved;
     return saved;
 }

@@ -41,6 +41,8 @@ public:
     void ChangeCurrentCharacter(CharacterKey key);
     // The key's asset; a missing asset is logged and the basic skin's asset is used instead.
     std::shared_ptr<const CharacterAsset> GetCharacterAsset(CharacterKey key) const;
+    // The key's saved record with its asset attached. A skin whose asset is missing is logged and
+    // answered with the basic skin's record; its own saved record is left as it was.
     std::shared_ptr<CharacterData> GetCharacterData(CharacterKey key);
     std::shared_ptr<CharacterData> GetCurrentCharacter();
     // Selects the skin in every case; true when it already counted as unlocked.
@@ -52,4 +54,8 @@ public:
 
 protected:
     void OnCreate() override;
+
+private:
+    // The asset at the key's own path; null (logged) when it is missing or unreadable.
+    std::shared_ptr<const CharacterAsset> OwnAsset(CharacterKey key) const;
 };

@@ -34,6 +34,19 @@ public:
     }
 };
 
+// Notes what a component of the character finds of its own object as it is switched off.
+class DisableWitness : public Component {
+public:
+    bool disabled = false;
+    bool foundController = false;
+
+protected:
+    void OnDisable() override {
+        disabled = true;
+        foundController = Owner().GetComponent<PlayerController>() != nullptr;
+    }
+};
+
 class LevelDataTest : public TestWorld {
 protected:
     void SetUp() override {
@@ -161,6 +174,22 @@ TEST_F(LevelDataTest, SpecialLevelsCarryThePointsOfTheCharacterTheyReplace) {
     ASSERT_TRUE(level->player);
     EXPECT_EQ(level->player->GetCurrentHealth(), 4);
     EXPECT_EQ(level->player->GetTransform().Position(), Vec3(2, 3, 0));
+}
+
+TEST_F(LevelDataTest, ReviveSwitchesTheOldCharacterOffWholeBeforeItIsDestroyed) {
+    LevelData* level = MakeLevel(0);
+    StepFrames(1);
+    Ref<PlayerController> before = level->player;
+    ASSERT_TRUE(before);
+    auto* witness = before->Owner().AddComponent<DisableWitness>();
+
+    level->Revive();
+    ASSERT_TRUE(level->player);
+    EXPECT_NE(level->player.Get(), before.Get());
+    EXPECT_TRUE(witness->disabled);
+    EXPECT_TRUE(witness->foundController) << "the old character was destroyed before it was switched off";
+    StepFrames(1);
+    EXPECT_FALSE(before);
 }
 
 TEST_F(LevelDataTest, ASkinChangeRespawnsAtTheSpawnPoseNotWhereTheCharacterStands) {

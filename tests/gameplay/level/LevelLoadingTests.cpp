@@ -266,6 +266,18 @@ TEST_F(LevelLoadingTest, ATemplateWithoutALevelRootIsRefused) {
     EXPECT_EQ(world().Find("Not a level"), nullptr);
 }
 
+TEST_F(LevelLoadingTest, ARefusedTemplateIsSwitchedOffAtOnce) {
+    WriteDataFile("assets/Levels/Level_8.json",
+                  R"({"name": "Not a level", "components": [{"type": "LevelProbe"}]})");
+    game->LoadLevel(8, false, false);
+    EXPECT_TRUE(log.Contains("has no LevelData", LogLevel::Error));
+    EXPECT_EQ(events, (std::vector<std::string>{"Not a level created", "Not a level disabled"}));
+    EventDispatcher::Instance()->PostEvent(EventID::PlayGame);
+    EXPECT_EQ(events.size(), 2u) << "the refused template still heard the bus";
+    StepFrames(1);
+    EXPECT_EQ(world().Find("Not a level"), nullptr);
+}
+
 TEST_F(LevelLoadingTest, WithoutALevelControllerNothingIsLoaded) {
     auto* orphan = world().CreateObject("Orphan")->AddComponent<GameController>();
     orphan->LoadLevel(7, false, false);

@@ -187,6 +187,29 @@ TEST_F(SkinControllerMissingAssets, AMissingSkinFallsBackToTheBasicSkin) {
     EXPECT_EQ(skins->currentCharacter, CharacterKey::Basic);
 }
 
+TEST_F(SkinControllerMissingAssets, TheStandInLeavesTheMissingSkinsOwnRecordAsItWas) {
+    WriteDataFile("assets/Skins/Basic.json",
+                  R"({"$record": "CharacterAsset", "name": "Spidey", "characterKey": "Basic"})");
+    auto wizard = std::make_shared<CharacterData>();
+    wizard->countAdsWatched = 2;
+    GameData::CharacterDatas()[CharacterKey::Wizard] = wizard;
+    SkinController* skins = MakeSkins();
+
+    auto data = skins->GetCharacterData(CharacterKey::Wizard);
+    ASSERT_TRUE(data);
+    ASSERT_TRUE(data->asset);
+    EXPECT_EQ(data->asset->characterKey, CharacterKey::Basic) << "the basic skin stands in";
+    EXPECT_FALSE(wizard->asset);
+    EXPECT_FALSE(wizard->IsUnlocked());
+
+    skins->UnlockCharacter(CharacterKey::Wizard);
+    EXPECT_EQ(skins->currentCharacter, CharacterKey::Basic);
+    EXPECT_EQ(GameData::CharacterDatas()[CharacterKey::Wizard], wizard);
+    EXPECT_FALSE(wizard->unlocked);
+    EXPECT_EQ(wizard->countAdsWatched, 2);
+    EXPECT_FALSE(wizard->IsUnlocked());
+}
+
 TEST_F(SkinControllerMissingAssets, WithoutAnyAssetNothingIsDereferenced) {
     SkinController* skins = MakeSkins();
     auto data = skins->GetCharacterData(CharacterKey::Ninja);
