@@ -2,7 +2,6 @@
 // A headless world for benchmarks: the game's types, the real assets, a fresh data folder and a
 // manual clock stepped at 60 frames a second.
 
-#include "core/GameTypes.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -10,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/system/AppInfo.h"
+#include "game/GameTypes.h"
 
 #include <cstdlib>
 #include <filesystem>

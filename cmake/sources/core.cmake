@@ -1,7 +1,5 @@
 list(APPEND GAME_SOURCES
   ${CMAKE_SOURCE_DIR}/src/core/CoreTypes.cpp
-  ${CMAKE_SOURCE_DIR}/src/core/GameTypes.cpp
-  ${CMAKE_SOURCE_DIR}/src/foundation/FoundationTypes.cpp
   ${CMAKE_SOURCE_DIR}/src/core/actors/BaseAnimController.cpp
   ${CMAKE_SOURCE_DIR}/src/core/actors/EffectPools.cpp
   ${CMAKE_SOURCE_DIR}/src/core/actors/GraySkin.cpp

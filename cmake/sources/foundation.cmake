@@ -1,4 +1,5 @@
 list(APPEND GAME_SOURCES
+  ${CMAKE_SOURCE_DIR}/src/foundation/FoundationTypes.cpp
   ${CMAKE_SOURCE_DIR}/src/foundation/analytics/FirebaseManager.cpp
   ${CMAKE_SOURCE_DIR}/src/foundation/common/TRXMainThreadDispatcher.cpp
   ${CMAKE_SOURCE_DIR}/src/foundation/data/TRXData.cpp

@@ -1,4 +1,5 @@
 list(APPEND GAME_SOURCES
+  ${CMAKE_SOURCE_DIR}/src/gameplay/common/CommonTypes.cpp
   ${CMAKE_SOURCE_DIR}/src/gameplay/common/HealthController.cpp
   ${CMAKE_SOURCE_DIR}/src/gameplay/common/RagdollController.cpp
 )

@@ -1,4 +1,5 @@
 list(APPEND GAME_SOURCES
+  ${CMAKE_SOURCE_DIR}/src/gameplay/skins/SkinTypes.cpp
   ${CMAKE_SOURCE_DIR}/src/gameplay/skins/SkinController.cpp
 )
 list(APPEND GAME_TEST_SOURCES

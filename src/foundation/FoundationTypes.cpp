@@ -1,7 +1,5 @@
-#include "core/GameTypes.h"
+#include "foundation/FoundationTypes.h"
 
-#include "core/ads/AdPlacementTypes.h"
-#include "core/remoteconfig/SDKInitializer.h"
 #include "engine/core/Registry.h"
 #include "foundation/RerozevavSDK.h"
 #include "foundation/ads/AdPosition.h"
@@ -52,8 +50,4 @@ void RegisterFoundationTypes() {
     RerozevavFoundation::Ads::Impl::BaseShowInterstitialController::Register(r);
     RerozevavFoundation::Ads::Impl::BaseShowNativeOverlayController::Register(r);
     RerozevavFoundation::Ads::Impl::BaseShowRewardedController::Register(r);
-    // The game's placements derive from the controllers above.
-    RegisterAdPlacementTypes(r);
-    // The game's start of the analytics and attribution managers.
-    SDKInitializer::Register(r);
 }

@@ -36,7 +36,7 @@ bool RerozevavSDK::_isRuntimeApiLoaded = false;
 engine::Ref<RerozevavSDK> RerozevavSDK::s_root;
 
 void RerozevavSDK::Register(engine::Registry& registry) {
-    registry.Component<RerozevavSDK>("RerozevavSDK");
+    ENGINE_COMPONENT(registry, RerozevavSDK);
 }
 
 void RerozevavSDK::OnCreate() {

@@ -1,4 +1,4 @@
-#include "core/GameTypes.h"
+#include "screens/ScreenTypes.h"
 
 #include "engine/core/Registry.h"
 #include "screens/animation/SOAnimationPresets.h"

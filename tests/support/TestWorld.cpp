@@ -1,6 +1,5 @@
 #include "support/TestWorld.h"
 
-#include "core/GameTypes.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Resources.h"
 #include "engine/core/StaticState.h"
@@ -8,6 +7,7 @@
 #include "engine/system/AppInfo.h"
 #include "engine/system/Random.h"
 #include "engine/system/WallClock.h"
+#include "game/GameTypes.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -50,7 +50,7 @@ void BaseAnimController::OnDisable() {
 }
 
 void BaseAnimController::Register(engine::Registry& r) {
-    r.Component<BaseAnimController>("BaseAnimController")
+    ENGINE_COMPONENT(r, BaseAnimController)
         .Field("AnimDefault", &BaseAnimController::AnimDefault)
         .Field("_animator", &BaseAnimController::_animator)
         .Method("CrossFadeDefault", &BaseAnimController::CrossFadeDefault);

@@ -4,22 +4,22 @@
 #include "engine/core/StaticState.h"
 
 namespace {
-template <typename Pool> void RegisterPool(engine::Registry& r, const char* name) {
-    r.Component<Pool>(name).template Base<ObjectProvider>();
-    engine::StaticState::AddReset(name, [] { Pool::Instance.Reset(); });
+template <typename Pool> void RegisterPool(engine::TypeBuilder<Pool> pool) {
+    pool.template Base<ObjectProvider>();
+    engine::StaticState::AddReset(pool.Name(), [] { Pool::Instance.Reset(); });
 }
 } // namespace
 
 void RegisterEffectPools(engine::Registry& r) {
-    RegisterPool<FxBloodProvider>(r, "FxBloodProvider");
-    RegisterPool<FxBombProvider>(r, "FxBombProvider");
-    RegisterPool<FxHitObjectProvider>(r, "FxHitObjectProvider");
-    RegisterPool<FxHitProvider>(r, "FxHitProvider");
-    RegisterPool<FxMinusOneStar>(r, "FxMinusOneStar");
-    RegisterPool<FxMoneyProvider>(r, "FxMoneyProvider");
-    RegisterPool<FxPizzaProvider>(r, "FxPizzaProvider");
-    RegisterPool<FxShieldHitProvider>(r, "FxShieldHitProvider");
-    RegisterPool<FxSpiderWebProvider>(r, "FxSpiderWebProvider");
-    RegisterPool<FxVenomHiyProvider>(r, "FxVenomHiyProvider");
-    RegisterPool<MoneyProvider>(r, "MoneyProvider");
+    RegisterPool(ENGINE_COMPONENT(r, FxBloodProvider));
+    RegisterPool(ENGINE_COMPONENT(r, FxBombProvider));
+    RegisterPool(ENGINE_COMPONENT(r, FxHitObjectProvider));
+    RegisterPool(ENGINE_COMPONENT(r, FxHitProvider));
+    RegisterPool(ENGINE_COMPONENT(r, FxMinusOneStar));
+    RegisterPool(ENGINE_COMPONENT(r, FxMoneyProvider));
+    RegisterPool(ENGINE_COMPONENT(r, FxPizzaProvider));
+    RegisterPool(ENGINE_COMPONENT(r, FxShieldHitProvider));
+    RegisterPool(ENGINE_COMPONENT(r, FxSpiderWebProvider));
+    RegisterPool(ENGINE_COMPONENT(r, FxVenomHiyProvider));
+    RegisterPool(ENGINE_COMPONENT(r, MoneyProvider));
 }

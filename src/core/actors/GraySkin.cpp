@@ -37,7 +37,7 @@ engine::Sequence GraySkin::FadeGray() {
 }
 
 void GraySkin::Register(engine::Registry& r) {
-    r.Component<GraySkin>("GraySkin")
+    ENGINE_COMPONENT(r, GraySkin)
         .Field("grayMaterial", &GraySkin::grayMaterial)
         .Field("duration", &GraySkin::duration)
         .Method("SetGrayMaterial", &GraySkin::SetGrayMaterial);

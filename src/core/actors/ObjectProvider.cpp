@@ -36,7 +36,7 @@ engine::SceneObject* ObjectProvider::CreateCopy() {
 }
 
 void ObjectProvider::Register(engine::Registry& r) {
-    r.Component<ObjectProvider>("ObjectProvider")
+    ENGINE_COMPONENT(r, ObjectProvider)
         .Field("objectTemplate", &ObjectProvider::objectTemplate)
         .Field("poolSize", &ObjectProvider::poolSize);
 }

@@ -9,5 +9,5 @@ void Rotation::OnFrame() {
 }
 
 void Rotation::Register(engine::Registry& r) {
-    r.Component<Rotation>("Rotation").Field("eulers", &Rotation::eulers);
+    ENGINE_COMPONENT(r, Rotation).Field("eulers", &Rotation::eulers);
 }

@@ -3,6 +3,6 @@
 #include "engine/core/Registry.h"
 
 void ShowAoaController::Register(engine::Registry& registry) {
-    registry.Component<ShowAoaController>("ShowAoaController")
+    ENGINE_COMPONENT(registry, ShowAoaController)
         .Base<RerozevavFoundation::Ads::Impl::BaseShowAoaController>();
 }

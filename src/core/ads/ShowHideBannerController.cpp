@@ -3,6 +3,6 @@
 #include "engine/core/Registry.h"
 
 void ShowHideBannerController::Register(engine::Registry& registry) {
-    registry.Component<ShowHideBannerController>("ShowHideBannerController")
+    ENGINE_COMPONENT(registry, ShowHideBannerController)
         .Base<RerozevavFoundation::Ads::Impl::BaseShowHideBannerController>();
 }

@@ -11,7 +11,7 @@
 #include <cmath>
 
 void ShowInterstitialController::Register(engine::Registry& registry) {
-    registry.Component<ShowInterstitialController>("ShowInterstitialController")
+    ENGINE_COMPONENT(registry, ShowInterstitialController)
         .Base<RerozevavFoundation::Ads::Impl::BaseShowInterstitialController>();
 }
 

@@ -3,6 +3,6 @@
 #include "engine/core/Registry.h"
 
 void ShowMrecController::Register(engine::Registry& registry) {
-    registry.Component<ShowMrecController>("ShowMrecController")
+    ENGINE_COMPONENT(registry, ShowMrecController)
         .Base<RerozevavFoundation::Ads::Impl::BaseShowHideMrecController>();
 }

@@ -5,7 +5,7 @@
 #include "engine/web/Web.h"
 
 void ShowRewardedController::Register(engine::Registry& registry) {
-    registry.Component<ShowRewardedController>("ShowRewardedController")
+    ENGINE_COMPONENT(registry, ShowRewardedController)
         .Base<RerozevavFoundation::Ads::Impl::BaseShowRewardedController>();
 }
 

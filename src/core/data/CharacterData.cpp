@@ -10,7 +10,7 @@ bool CharacterData::IsUnlocked() const {
 }
 
 void CharacterData::Register(engine::Registry& r) {
-    r.Record<CharacterData>("CharacterData")
+    ENGINE_RECORD(r, CharacterData)
         .Field("unlocked", &CharacterData::unlocked)
         .Field("countAdsWatched", &CharacterData::countAdsWatched);
 }

@@ -3,7 +3,7 @@
 #include "engine/core/Registry.h"
 
 void ResourceItem::Register(engine::Registry& r) {
-    r.Record<ResourceItem>("ResourceItem")
+    ENGINE_RECORD(r, ResourceItem)
         .Field("resourceType", &ResourceItem::resourceType)
         .Field("countable", &ResourceItem::countable)
         .Field("isDetail", &ResourceItem::isDetail)

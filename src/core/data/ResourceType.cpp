@@ -15,5 +15,5 @@ std::string ResourceTypeName(ResourceType type) {
 }
 
 void RegisterResourceType(engine::Registry& r) {
-    r.Enum<ResourceType>({{"None", 0}, {"Money", 1}, {"Character", 3}});
+    ENGINE_ENUM(r, ResourceType, None, Money, Character);
 }

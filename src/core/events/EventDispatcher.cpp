@@ -57,6 +57,6 @@ void EventDispatcher::OnDestroy() {
 }
 
 void EventDispatcher::Register(engine::Registry& r) {
-    r.Component<EventDispatcher>("EventDispatcher");
+    ENGINE_COMPONENT(r, EventDispatcher);
     engine::StaticState::AddReset("EventDispatcher", [] { s_instance.Reset(); });
 }

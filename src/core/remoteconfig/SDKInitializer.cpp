@@ -40,5 +40,5 @@ void SDKInitializer::ConfigureAnalyticsService() {
 }
 
 void SDKInitializer::Register(engine::Registry& r) {
-    r.Component<SDKInitializer>("SDKInitializer");
+    ENGINE_COMPONENT(r, SDKInitializer);
 }

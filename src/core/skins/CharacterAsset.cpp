@@ -5,8 +5,8 @@
 #include "engine/render/Sprite.h"
 
 void CharacterAsset::Register(engine::Registry& r) {
-    r.Enum<Rarity>({{"Common", 0}, {"Rare", 1}, {"Epic", 2}});
-    r.Record<CharacterAsset>("CharacterAsset")
+    ENGINE_ENUM(r, Rarity, Common, Rare, Epic);
+    ENGINE_RECORD(r, CharacterAsset)
         .Field("isSpecial", &CharacterAsset::isSpecial)
         .Field("name", &CharacterAsset::name)
         .Field("rarity", &CharacterAsset::rarity)

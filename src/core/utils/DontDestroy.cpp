@@ -8,5 +8,5 @@ void DontDestroy::OnCreate() {
 }
 
 void DontDestroy::Register(engine::Registry& r) {
-    r.Component<DontDestroy>("DontDestroy");
+    ENGINE_COMPONENT(r, DontDestroy);
 }

@@ -56,7 +56,7 @@ engine::Sequence HandTutorial::ShowHint() {
 }
 
 void HandTutorial::Register(engine::Registry& r) {
-    r.Component<HandTutorial>("HandTutorial")
+    ENGINE_COMPONENT(r, HandTutorial)
         .Field("delay", &HandTutorial::delay)
         .Field("posStart", &HandTutorial::posStart)
         .Field("posEnd", &HandTutorial::posEnd)

@@ -57,7 +57,7 @@ engine::Vec3 SpiderWebShooter::PointAt(int index, const engine::Vec3& origin, co
 }
 
 void SpiderWebShooter::Register(engine::Registry& r) {
-    r.Component<SpiderWebShooter>("SpiderWebShooter")
+    ENGINE_COMPONENT(r, SpiderWebShooter)
         .Field("shootOrigin", &SpiderWebShooter::shootOrigin)
         .Field("target", &SpiderWebShooter::target)
         .Field("line", &SpiderWebShooter::line)

@@ -19,5 +19,5 @@ engine::Sequence TimedObject::DeactivateLater() {
 }
 
 void TimedObject::Register(engine::Registry& r) {
-    r.Component<TimedObject>("TimedObject").Field("lifetime", &TimedObject::lifetime);
+    ENGINE_COMPONENT(r, TimedObject).Field("lifetime", &TimedObject::lifetime);
 }

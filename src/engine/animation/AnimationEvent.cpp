@@ -5,7 +5,7 @@
 namespace engine {
 
 void AnimationEvent::Register(Registry& r) {
-    r.Record<AnimationEvent>("AnimationEvent")
+    ENGINE_RECORD(r, AnimationEvent)
         .Field("time", &AnimationEvent::time)
         .Field("method", &AnimationEvent::method)
         .Field("argument", &AnimationEvent::argument)

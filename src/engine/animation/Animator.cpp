@@ -295,9 +295,8 @@ void Animator::OnDisable() {
 }
 
 void Animator::Register(Registry& r) {
-    r.Enum<AnimatorUpdateMode>({{"Normal", static_cast<int>(AnimatorUpdateMode::Normal)},
-                                {"UnscaledTime", static_cast<int>(AnimatorUpdateMode::UnscaledTime)}});
-    r.Component<Animator>("Animator")
+    ENGINE_ENUM(r, AnimatorUpdateMode, Normal, UnscaledTime);
+    ENGINE_COMPONENT(r, Animator)
         .Field("controller", &Animator::_controller)
         .Field("speed", &Animator::speed)
         .Field("updateMode", &Animator::updateMode)

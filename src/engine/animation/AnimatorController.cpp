@@ -112,7 +112,7 @@ void AnimatorController::Register(Registry& r) {
     PoseTable::Register(r);
     AnimatorState::Register(r);
     AnimatorTransition::Register(r);
-    r.Record<AnimatorController>("AnimatorController")
+    ENGINE_RECORD(r, AnimatorController)
         .Field("name", &AnimatorController::name)
         .Field("defaultState", &AnimatorController::defaultState)
         .Field("states", &AnimatorController::states)

@@ -5,7 +5,7 @@
 namespace engine {
 
 void AnimatorState::Register(Registry& r) {
-    r.Record<AnimatorState>("AnimatorState")
+    ENGINE_RECORD(r, AnimatorState)
         .Field("name", &AnimatorState::name)
         .Field("layer", &AnimatorState::layer)
         .Field("length", &AnimatorState::length)

@@ -5,7 +5,7 @@
 namespace engine {
 
 void AnimatorTransition::Register(Registry& r) {
-    r.Record<AnimatorTransition>("AnimatorTransition")
+    ENGINE_RECORD(r, AnimatorTransition)
         .Field("from", &AnimatorTransition::from)
         .Field("to", &AnimatorTransition::to)
         .Field("trigger", &AnimatorTransition::trigger)

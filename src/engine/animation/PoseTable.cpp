@@ -28,7 +28,7 @@ bool PoseTable::Sample(const std::string& bone, double normalizedTime, bool loop
 }
 
 void PoseTable::Register(Registry& r) {
-    r.Record<PoseTable>("PoseTable").Field("bones", &PoseTable::bones);
+    ENGINE_RECORD(r, PoseTable).Field("bones", &PoseTable::bones);
 }
 
 } // namespace engine

@@ -22,7 +22,7 @@ void RegisterEngineTypes() {
     if (done) return;
     done = true;
     Registry& r = Registry::Instance();
-    r.Component<MissingComponent>("MissingComponent").Field("typeName", &MissingComponent::typeName);
+    ENGINE_COMPONENT(r, MissingComponent).Field("typeName", &MissingComponent::typeName);
     RegisterInputTypes(r);
     RegisterPhysicsTypes(r);
     RegisterAnimationTypes(r);

@@ -5,6 +5,12 @@
 
 namespace engine {
 
+std::string Registry::TrimmedName(std::string_view name) {
+    const auto first = name.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return std::string(name.substr(first, name.find_last_not_of(' ') - first + 1));
+}
+
 Registry& Registry::Instance() {
     static Registry registry;
     return registry;

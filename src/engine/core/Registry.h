@@ -1,9 +1,10 @@
 #pragma once
 // The only reflection: each component and record type registers once, with its name, factory,
-// authored fields, named methods and the interfaces it implements.
+// authored fields, named methods and the interfaces it implements. Types register through the
+// macros at the end of this file, which spell the class (and each enum value) once:
 //
 //   void HealthController::Register(engine::Registry& r) {
-//       r.Component<HealthController>("HealthController")
+//       ENGINE_COMPONENT(r, HealthController)
 //           .Field("maxHealth", &HealthController::maxHealth)
 //           .Method("Die", &HealthController::Die);
 //   }
@@ -11,10 +12,12 @@
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Json.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <typeindex>
 #include <vector>
@@ -99,6 +102,7 @@ public:
         _info.interfaces.emplace_back(interfaceName);
         return *this;
     }
+    const std::string& Name() const { return _info.name; }
 
 private:
     template <typename R, typename... A>
@@ -127,6 +131,17 @@ public:
     template <typename E> void Enum(std::vector<std::pair<std::string, int>> names) {
         _enums[typeid(E)] = std::move(names);
     }
+    // The names as one comma-separated list (the stringised values of ENGINE_ENUM), in the order
+    // of `values`.
+    template <typename E> void Enum(std::string_view names, const std::vector<E>& values) {
+        std::vector<std::pair<std::string, int>> pairs;
+        for (E value : values) {
+            std::string_view name = names.substr(0, names.find(','));
+            names.remove_prefix(std::min(names.size(), name.size() + 1));
+            pairs.emplace_back(TrimmedName(name), static_cast<int>(value));
+        }
+        Enum<E>(std::move(pairs));
+    }
 
     const TypeInfo* Find(const std::string& name) const;
     const TypeInfo* Find(std::type_index type) const;
@@ -138,6 +153,7 @@ public:
     std::unique_ptr<engine::Component> Create(const std::string& name) const;
 
 private:
+    static std::string TrimmedName(std::string_view name);
     TypeInfo& Add(const std::string& name, std::type_index type);
     std::map<std::string, std::unique_ptr<TypeInfo>> _byName;
     std::map<std::type_index, TypeInfo*> _byType;
@@ -168,3 +184,26 @@ template <typename T> template <typename B> TypeBuilder<T>& TypeBuilder<T>::Base
 }
 
 } // namespace engine
+
+namespace engine::detail {
+// A registered name is the class's own identifier; a qualified or templated spelling does not
+// compile, so register inside the type's namespace.
+consteval const char* PlainTypeName(const char* name) {
+    for (const char* c = name; *c; ++c) {
+        const bool letter = (*c >= 'a' && *c <= 'z') || (*c >= 'A' && *c <= 'Z');
+        const bool digit = *c >= '0' && *c <= '9';
+        if (!letter && !digit && *c != '_') throw "register a type by its plain class name";
+    }
+    return name;
+}
+} // namespace engine::detail
+
+// The registration form: the name registered is the class name as written.
+#define ENGINE_COMPONENT(registry, Type) (registry).Component<Type>(::engine::detail::PlainTypeName(#Type))
+#define ENGINE_RECORD(registry, Type) (registry).Record<Type>(::engine::detail::PlainTypeName(#Type))
+// Each value's name is the enumerator as written: ENGINE_ENUM(r, ForceMode, Force, Impulse).
+#define ENGINE_ENUM(registry, Type, ...)                                                                     \
+    (registry).Enum<Type>(#__VA_ARGS__, [] {                                                                 \
+        using enum Type;                                                                                     \
+        return std::vector<Type>{__VA_ARGS__};                                                               \
+    }())

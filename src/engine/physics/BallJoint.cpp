@@ -13,7 +13,7 @@ BallJoint::BallJoint() = default;
 BallJoint::~BallJoint() = default;
 
 void BallJoint::Register(Registry& r) {
-    r.Component<BallJoint>("BallJoint")
+    ENGINE_COMPONENT(r, BallJoint)
         .Field("connectedBody", &BallJoint::_connectedBody)
         .Field("anchor", &BallJoint::_anchor);
 }

@@ -8,7 +8,7 @@
 namespace engine {
 
 void BoxCollider::Register(Registry& r) {
-    r.Component<BoxCollider>("BoxCollider").Base<Collider>().Field("size", &BoxCollider::_size);
+    ENGINE_COMPONENT(r, BoxCollider).Base<Collider>().Field("size", &BoxCollider::_size);
 }
 
 void BoxCollider::SetSize(const Vec3& size) {

@@ -7,8 +7,8 @@
 namespace engine {
 
 void CapsuleCollider::Register(Registry& r) {
-    r.Enum<CapsuleDirection>({{"X", 0}, {"Y", 1}, {"Z", 2}});
-    r.Component<CapsuleCollider>("CapsuleCollider")
+    ENGINE_ENUM(r, CapsuleDirection, X, Y, Z);
+    ENGINE_COMPONENT(r, CapsuleCollider)
         .Base<Collider>()
         .Field("radius", &CapsuleCollider::_radius)
         .Field("height", &CapsuleCollider::_height)

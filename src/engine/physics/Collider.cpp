@@ -7,7 +7,7 @@
 namespace engine {
 
 void Collider::Register(Registry& r) {
-    r.Component<Collider>("Collider")
+    ENGINE_COMPONENT(r, Collider)
         .Field("isTrigger", &Collider::_isTrigger)
         .Field("center", &Collider::_center);
 }

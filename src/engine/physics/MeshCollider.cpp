@@ -59,7 +59,7 @@ std::vector<Vec3> RoundPoints(const std::string& primitive) {
 } // namespace
 
 void MeshCollider::Register(Registry& r) {
-    r.Component<MeshCollider>("MeshCollider")
+    ENGINE_COMPONENT(r, MeshCollider)
         .Base<Collider>()
         .Field("primitive", &MeshCollider::_primitive)
         .Field("vertices", &MeshCollider::_vertices)

@@ -21,7 +21,7 @@ int LayerIndex(const std::vector<std::string>& layers, const std::string& name) 
 } // namespace
 
 void PhysicsSettings::Register(Registry& r) {
-    r.Record<PhysicsSettings>("PhysicsSettings")
+    ENGINE_RECORD(r, PhysicsSettings)
         .Field("gravity", &PhysicsSettings::gravity)
         .Field("layers", &PhysicsSettings::layers)
         .Field("ignoredPairs", &PhysicsSettings::ignoredPairs)

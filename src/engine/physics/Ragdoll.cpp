@@ -7,7 +7,7 @@
 namespace engine {
 
 void Ragdoll::Register(Registry& r) {
-    r.Component<Ragdoll>("Ragdoll")
+    ENGINE_COMPONENT(r, Ragdoll)
         .Field("bodies", &Ragdoll::_bodies)
         .Field("colliders", &Ragdoll::_colliders)
         .Field("enabledAtStart", &Ragdoll::_enabledAtStart)

@@ -33,9 +33,9 @@ btVector3 Factor(RigidBodyConstraints c, RigidBodyConstraints x, RigidBodyConstr
 } // namespace
 
 void RigidBody::Register(Registry& r) {
-    r.Enum<ForceMode>({{"Force", 0}, {"Impulse", 1}, {"VelocityChange", 2}, {"Acceleration", 3}});
-    r.Enum<RigidBodyInterpolation>({{"None", 0}, {"Interpolate", 1}, {"Extrapolate", 2}});
-    r.Component<RigidBody>("RigidBody")
+    ENGINE_ENUM(r, ForceMode, Force, Impulse, VelocityChange, Acceleration);
+    ENGINE_ENUM(r, RigidBodyInterpolation, None, Interpolate, Extrapolate);
+    ENGINE_COMPONENT(r, RigidBody)
         .Field("mass", &RigidBody::_mass)
         .Field("drag", &RigidBody::_drag)
         .Field("angularDrag", &RigidBody::_angularDrag)

@@ -7,7 +7,7 @@
 namespace engine {
 
 void SphereCollider::Register(Registry& r) {
-    r.Component<SphereCollider>("SphereCollider").Base<Collider>().Field("radius", &SphereCollider::_radius);
+    ENGINE_COMPONENT(r, SphereCollider).Base<Collider>().Field("radius", &SphereCollider::_radius);
 }
 
 void SphereCollider::SetRadius(float radius) {

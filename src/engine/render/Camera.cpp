@@ -103,7 +103,7 @@ void Camera::OnDisable() {
 }
 
 void Camera::Register(Registry& r) {
-    r.Component<Camera>("Camera")
+    ENGINE_COMPONENT(r, Camera)
         .Field("fieldOfView", &Camera::fieldOfView)
         .Field("nearClipPlane", &Camera::nearClipPlane)
         .Field("farClipPlane", &Camera::farClipPlane)

@@ -36,7 +36,7 @@ Vec3 LineRenderer::WorldPosition(int index) const {
 }
 
 void LineRenderer::Register(Registry& r) {
-    r.Component<LineRenderer>("LineRenderer")
+    ENGINE_COMPONENT(r, LineRenderer)
         .Base<Renderer>()
         .Field("positions", &LineRenderer::_positions)
         .Field("startWidth", &LineRenderer::startWidth)

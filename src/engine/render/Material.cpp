@@ -26,7 +26,7 @@ std::shared_ptr<Material> Material::Clone() const {
 }
 
 void Material::Register(Registry& r) {
-    r.Record<Material>("Material")
+    ENGINE_RECORD(r, Material)
         .Field("name", &Material::name)
         .Field("color", &Material::color)
         .Field("texture", &Material::texture)

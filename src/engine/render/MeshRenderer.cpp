@@ -5,13 +5,8 @@
 namespace engine {
 
 void MeshRenderer::Register(Registry& r) {
-    r.Enum<PrimitiveShape>({{"Cube", static_cast<int>(PrimitiveShape::Cube)},
-                            {"Sphere", static_cast<int>(PrimitiveShape::Sphere)},
-                            {"Capsule", static_cast<int>(PrimitiveShape::Capsule)},
-                            {"Cylinder", static_cast<int>(PrimitiveShape::Cylinder)},
-                            {"Plane", static_cast<int>(PrimitiveShape::Plane)},
-                            {"Quad", static_cast<int>(PrimitiveShape::Quad)}});
-    r.Component<MeshRenderer>("MeshRenderer").Base<Renderer>().Field("shape", &MeshRenderer::shape);
+    ENGINE_ENUM(r, PrimitiveShape, Cube, Sphere, Capsule, Cylinder, Plane, Quad);
+    ENGINE_COMPONENT(r, MeshRenderer).Base<Renderer>().Field("shape", &MeshRenderer::shape);
 }
 
 } // namespace engine

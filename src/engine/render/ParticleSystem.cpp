@@ -116,7 +116,7 @@ void ParticleSystem::OnDisable() {
 }
 
 void ParticleSystem::Register(Registry& r) {
-    r.Component<ParticleSystem>("ParticleSystem")
+    ENGINE_COMPONENT(r, ParticleSystem)
         .Base<Renderer>()
         .Field("duration", &ParticleSystem::duration)
         .Field("loop", &ParticleSystem::loop)

@@ -18,7 +18,7 @@ Material& Renderer::GetMaterial() {
 }
 
 void Renderer::Register(Registry& r) {
-    r.Component<Renderer>("Renderer")
+    ENGINE_COMPONENT(r, Renderer)
         .Field("material", &Renderer::_material)
         .Field("sortingOrder", &Renderer::sortingOrder);
 }

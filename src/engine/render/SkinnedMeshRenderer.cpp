@@ -5,7 +5,7 @@
 namespace engine {
 
 void SkinnedMeshRenderer::Register(Registry& r) {
-    r.Component<SkinnedMeshRenderer>("SkinnedMeshRenderer").Base<MeshRenderer>();
+    ENGINE_COMPONENT(r, SkinnedMeshRenderer).Base<MeshRenderer>();
 }
 
 } // namespace engine

@@ -78,7 +78,7 @@ std::shared_ptr<Sprite> Sprite::LoadFromResources(const std::string& path) {
 }
 
 void Sprite::Register(Registry& r) {
-    r.Record<Sprite>("Sprite")
+    ENGINE_RECORD(r, Sprite)
         .Field("name", &Sprite::name)
         .Field("texture", &Sprite::texture)
         .Field("size", &Sprite::size)

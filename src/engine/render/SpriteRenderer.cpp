@@ -5,7 +5,7 @@
 namespace engine {
 
 void SpriteRenderer::Register(Registry& r) {
-    r.Component<SpriteRenderer>("SpriteRenderer")
+    ENGINE_COMPONENT(r, SpriteRenderer)
         .Base<Renderer>()
         .Field("sprite", &SpriteRenderer::sprite)
         .Field("color", &SpriteRenderer::color)

@@ -24,7 +24,7 @@ void TrailRenderer::OnDisable() {
 }
 
 void TrailRenderer::Register(Registry& r) {
-    r.Component<TrailRenderer>("TrailRenderer")
+    ENGINE_COMPONENT(r, TrailRenderer)
         .Base<Renderer>()
         .Field("time", &TrailRenderer::time)
         .Field("startWidth", &TrailRenderer::startWidth)

@@ -8,9 +8,7 @@ namespace engine {
 
 void RegisterTweenTypes(Registry& registry) {
     // Eases are read by name through their own field codec (any case, dashes allowed).
-    registry.Enum<LoopType>({{"Restart", static_cast<int>(LoopType::Restart)},
-                             {"Yoyo", static_cast<int>(LoopType::Yoyo)},
-                             {"Incremental", static_cast<int>(LoopType::Incremental)}});
+    ENGINE_ENUM(registry, LoopType, Restart, Yoyo, Incremental);
 }
 
 void InstallTweenSystem(World& world) {

@@ -5,7 +5,7 @@
 namespace engine {
 
 void Button::Register(Registry& r) {
-    r.Component<Button>("Button")
+    ENGINE_COMPONENT(r, Button)
         .Base<Selectable>()
         .Field("onClick", &Button::onClick)
         .Method("Press", &Button::Press)

@@ -11,8 +11,8 @@
 namespace engine {
 
 void Canvas::Register(Registry& r) {
-    r.Enum<RenderMode>({{"ScreenSpaceOverlay", 0}, {"ScreenSpaceCamera", 1}, {"WorldSpace", 2}});
-    r.Component<Canvas>("Canvas")
+    ENGINE_ENUM(r, RenderMode, ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace);
+    ENGINE_COMPONENT(r, Canvas)
         .Field("renderMode", &Canvas::renderMode)
         .Field("sortingOrder", &Canvas::sortingOrder)
         .Field("overrideSorting", &Canvas::overrideSorting)

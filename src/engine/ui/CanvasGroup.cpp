@@ -6,7 +6,7 @@
 namespace engine {
 
 void CanvasGroup::Register(Registry& r) {
-    r.Component<CanvasGroup>("CanvasGroup")
+    ENGINE_COMPONENT(r, CanvasGroup)
         .Field("alpha", &CanvasGroup::alpha)
         .Field("interactable", &CanvasGroup::interactable)
         .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts)

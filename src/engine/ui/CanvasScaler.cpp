@@ -9,9 +9,9 @@
 namespace engine {
 
 void CanvasScaler::Register(Registry& r) {
-    r.Enum<ScaleMode>({{"ConstantPixelSize", 0}, {"ScaleWithScreenSize", 1}});
-    r.Enum<ScreenMatchMode>({{"MatchWidthOrHeight", 0}, {"Expand", 1}, {"Shrink", 2}});
-    r.Component<CanvasScaler>("CanvasScaler")
+    ENGINE_ENUM(r, ScaleMode, ConstantPixelSize, ScaleWithScreenSize);
+    ENGINE_ENUM(r, ScreenMatchMode, MatchWidthOrHeight, Expand, Shrink);
+    ENGINE_COMPONENT(r, CanvasScaler)
         .Field("uiScaleMode", &CanvasScaler::uiScaleMode)
         .Field("referenceResolution", &CanvasScaler::referenceResolution)
         .Field("screenMatchMode", &CanvasScaler::screenMatchMode)

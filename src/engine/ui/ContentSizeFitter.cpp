@@ -7,8 +7,8 @@
 namespace engine {
 
 void ContentSizeFitter::Register(Registry& r) {
-    r.Enum<FitMode>({{"Unconstrained", 0}, {"MinSize", 1}, {"PreferredSize", 2}});
-    r.Component<ContentSizeFitter>("ContentSizeFitter")
+    ENGINE_ENUM(r, FitMode, Unconstrained, MinSize, PreferredSize);
+    ENGINE_COMPONENT(r, ContentSizeFitter)
         .Field("horizontalFit", &ContentSizeFitter::horizontalFit)
         .Field("verticalFit", &ContentSizeFitter::verticalFit);
 }

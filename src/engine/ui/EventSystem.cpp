@@ -10,7 +10,7 @@
 namespace engine {
 
 void EventSystem::Register(Registry& r) {
-    r.Component<EventSystem>("EventSystem").Field("pixelDragThreshold", &EventSystem::pixelDragThreshold);
+    ENGINE_COMPONENT(r, EventSystem).Field("pixelDragThreshold", &EventSystem::pixelDragThreshold);
 }
 
 EventSystem* EventSystem::Current() {

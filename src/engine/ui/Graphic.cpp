@@ -9,7 +9,7 @@
 namespace engine {
 
 void Graphic::Register(Registry& r) {
-    r.Component<Graphic>("Graphic")
+    ENGINE_COMPONENT(r, Graphic)
         .Field("color", &Graphic::color)
         .Field("raycastTarget", &Graphic::raycastTarget);
 }

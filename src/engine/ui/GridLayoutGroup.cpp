@@ -16,10 +16,10 @@ int CeilDiv(int a, int b) {
 } // namespace
 
 void GridLayoutGroup::Register(Registry& r) {
-    r.Enum<GridCorner>({{"UpperLeft", 0}, {"UpperRight", 1}, {"LowerLeft", 2}, {"LowerRight", 3}});
-    r.Enum<GridAxis>({{"Horizontal", 0}, {"Vertical", 1}});
-    r.Enum<GridConstraint>({{"Flexible", 0}, {"FixedColumnCount", 1}, {"FixedRowCount", 2}});
-    r.Component<GridLayoutGroup>("GridLayoutGroup")
+    ENGINE_ENUM(r, GridCorner, UpperLeft, UpperRight, LowerLeft, LowerRight);
+    ENGINE_ENUM(r, GridAxis, Horizontal, Vertical);
+    ENGINE_ENUM(r, GridConstraint, Flexible, FixedColumnCount, FixedRowCount);
+    ENGINE_COMPONENT(r, GridLayoutGroup)
         .Base<LayoutGroup>()
         .Field("cellSize", &GridLayoutGroup::cellSize)
         .Field("spacing", &GridLayoutGroup::spacing)

@@ -10,7 +10,7 @@ class HorizontalLayoutGroup final : public LinearLayoutGroup {
 public:
     HorizontalLayoutGroup() : LinearLayoutGroup(false) {}
     static void Register(Registry& r) {
-        r.Component<HorizontalLayoutGroup>("HorizontalLayoutGroup").Base<LinearLayoutGroup>();
+        ENGINE_COMPONENT(r, HorizontalLayoutGroup).Base<LinearLayoutGroup>();
     }
 };
 

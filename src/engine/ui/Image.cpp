@@ -9,10 +9,9 @@
 namespace engine {
 
 void Image::Register(Registry& r) {
-    r.Enum<ImageType>({{"Simple", 0}, {"Sliced", 1}, {"Tiled", 2}, {"Filled", 3}});
-    r.Enum<FillMethod>(
-        {{"Horizontal", 0}, {"Vertical", 1}, {"Radial90", 2}, {"Radial180", 3}, {"Radial360", 4}});
-    r.Component<Image>("Image")
+    ENGINE_ENUM(r, ImageType, Simple, Sliced, Tiled, Filled);
+    ENGINE_ENUM(r, FillMethod, Horizontal, Vertical, Radial90, Radial180, Radial360);
+    ENGINE_COMPONENT(r, Image)
         .Base<Graphic>()
         .Field("sprite", &Image::sprite)
         .Field("imageType", &Image::type) // "type" names the component in templates

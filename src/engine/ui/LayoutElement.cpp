@@ -5,7 +5,7 @@
 namespace engine {
 
 void LayoutElement::Register(Registry& r) {
-    r.Component<LayoutElement>("LayoutElement")
+    ENGINE_COMPONENT(r, LayoutElement)
         .Field("ignoreLayout", &LayoutElement::ignoreLayout)
         .Field("minWidth", &LayoutElement::minWidth)
         .Field("minHeight", &LayoutElement::minHeight)

@@ -9,12 +9,12 @@
 namespace engine {
 
 void LayoutGroup::Register(Registry& r) {
-    r.Record<Padding>("Padding")
+    ENGINE_RECORD(r, Padding)
         .Field("left", &Padding::left)
         .Field("right", &Padding::right)
         .Field("top", &Padding::top)
         .Field("bottom", &Padding::bottom);
-    r.Component<LayoutGroup>("LayoutGroup")
+    ENGINE_COMPONENT(r, LayoutGroup)
         .Field("padding", &LayoutGroup::padding)
         .Field("childAlignment", &LayoutGroup::childAlignment);
 }

@@ -10,7 +10,7 @@
 namespace engine {
 
 void LinearLayoutGroup::Register(Registry& r) {
-    r.Component<LinearLayoutGroup>("LinearLayoutGroup")
+    ENGINE_COMPONENT(r, LinearLayoutGroup)
         .Base<LayoutGroup>()
         .Field("spacing", &LinearLayoutGroup::spacing)
         .Field("childControlWidth", &LinearLayoutGroup::childControlWidth)

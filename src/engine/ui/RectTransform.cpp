@@ -12,7 +12,7 @@ namespace engine {
 using ui::Mul;
 
 void RectTransform::Register(Registry& r) {
-    r.Component<RectTransform>("RectTransform")
+    ENGINE_COMPONENT(r, RectTransform)
         .Field("anchorMin", &RectTransform::_anchorMin)
         .Field("anchorMax", &RectTransform::_anchorMax)
         .Field("pivot", &RectTransform::_pivot)

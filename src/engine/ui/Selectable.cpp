@@ -11,8 +11,8 @@
 namespace engine {
 
 void Selectable::Register(Registry& r) {
-    r.Enum<Transition>({{"None", 0}, {"ColorTint", 1}});
-    r.Record<ColorBlock>("ColorBlock")
+    ENGINE_ENUM(r, Transition, None, ColorTint);
+    ENGINE_RECORD(r, ColorBlock)
         .Field("normalColor", &ColorBlock::normalColor)
         .Field("highlightedColor", &ColorBlock::highlightedColor)
         .Field("pressedColor", &ColorBlock::pressedColor)
@@ -20,7 +20,7 @@ void Selectable::Register(Registry& r) {
         .Field("disabledColor", &ColorBlock::disabledColor)
         .Field("colorMultiplier", &ColorBlock::colorMultiplier)
         .Field("fadeDuration", &ColorBlock::fadeDuration);
-    r.Component<Selectable>("Selectable")
+    ENGINE_COMPONENT(r, Selectable)
         .Field("interactable", &Selectable::interactable)
         .Field("transition", &Selectable::transition)
         .Field("targetGraphic", &Selectable::targetGraphic)

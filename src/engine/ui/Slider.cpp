@@ -11,8 +11,8 @@
 namespace engine {
 
 void Slider::Register(Registry& r) {
-    r.Enum<SliderDirection>({{"LeftToRight", 0}, {"RightToLeft", 1}, {"BottomToTop", 2}, {"TopToBottom", 3}});
-    r.Component<Slider>("Slider")
+    ENGINE_ENUM(r, SliderDirection, LeftToRight, RightToLeft, BottomToTop, TopToBottom);
+    ENGINE_COMPONENT(r, Slider)
         .Base<Selectable>()
         .Field("fillRect", &Slider::fillRect)
         .Field("handleRect", &Slider::handleRect)

@@ -7,17 +7,10 @@
 namespace engine {
 
 void Text::Register(Registry& r) {
-    r.Enum<FontStyle>({{"Normal", 0}, {"Bold", 1}, {"Italic", 2}, {"BoldAndItalic", 3}});
-    r.Enum<TextAnchor>({{"UpperLeft", 0},
-                        {"UpperCenter", 1},
-                        {"UpperRight", 2},
-                        {"MiddleLeft", 3},
-                        {"MiddleCenter", 4},
-                        {"MiddleRight", 5},
-                        {"LowerLeft", 6},
-                        {"LowerCenter", 7},
-                        {"LowerRight", 8}});
-    r.Component<Text>("Text")
+    ENGINE_ENUM(r, FontStyle, Normal, Bold, Italic, BoldAndItalic);
+    ENGINE_ENUM(r, TextAnchor, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
+                LowerLeft, LowerCenter, LowerRight);
+    ENGINE_COMPONENT(r, Text)
         .Base<Graphic>()
         .Field("text", &Text::text)
         .Field("font", &Text::font)

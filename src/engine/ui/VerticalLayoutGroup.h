@@ -9,9 +9,7 @@ namespace engine {
 class VerticalLayoutGroup final : public LinearLayoutGroup {
 public:
     VerticalLayoutGroup() : LinearLayoutGroup(true) {}
-    static void Register(Registry& r) {
-        r.Component<VerticalLayoutGroup>("VerticalLayoutGroup").Base<LinearLayoutGroup>();
-    }
+    static void Register(Registry& r) { ENGINE_COMPONENT(r, VerticalLayoutGroup).Base<LinearLayoutGroup>(); }
 };
 
 } // namespace engine

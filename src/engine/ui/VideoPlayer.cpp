@@ -8,7 +8,7 @@
 namespace engine {
 
 void VideoPlayer::Register(Registry& r) {
-    r.Component<VideoPlayer>("VideoPlayer")
+    ENGINE_COMPONENT(r, VideoPlayer)
         .Field("clip", &VideoPlayer::clip)
         .Field("url", &VideoPlayer::url)
         .Field("playOnAwake", &VideoPlayer::playOnAwake)

@@ -25,13 +25,7 @@ std::string AdPlatformName(AdPlatform platform) {
 }
 
 void RegisterAdPlatform(engine::Registry& registry) {
-    registry.Enum<AdPlatform>({{"IronSource", 0},
-                               {"Max", 1},
-                               {"Admob", 2},
-                               {"Yandex", 3},
-                               {"TopOn", 4},
-                               {"Odeeo", 5},
-                               {"Transsion", 6}});
+    ENGINE_ENUM(registry, AdPlatform, IronSource, Max, Admob, Yandex, TopOn, Odeeo, Transsion);
 }
 
 } // namespace RerozevavFoundation::Ads

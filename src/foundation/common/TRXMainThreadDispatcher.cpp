@@ -10,7 +10,7 @@ namespace RerozevavFoundation::Common {
 std::atomic<TRXMainThreadDispatcher*> TRXMainThreadDispatcher::s_instance{nullptr};
 
 void TRXMainThreadDispatcher::Register(engine::Registry& registry) {
-    registry.Component<TRXMainThreadDispatcher>("TRXMainThreadDispatcher");
+    ENGINE_COMPONENT(registry, TRXMainThreadDispatcher);
 }
 
 TRXMainThreadDispatcher* TRXMainThreadDispatcher::Instance() {

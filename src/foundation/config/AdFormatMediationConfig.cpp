@@ -6,7 +6,7 @@ namespace RerozevavFoundation::Config {
 
 void AdFormatMediationConfig::Register(engine::Registry& registry) {
     MediationPriority::Register(registry);
-    registry.Record<AdFormatMediationConfig>("AdFormatMediationConfig")
+    ENGINE_RECORD(registry, AdFormatMediationConfig)
         .Field("android", &AdFormatMediationConfig::android)
         .Field("ios", &AdFormatMediationConfig::ios);
 }

@@ -5,14 +5,14 @@
 namespace RerozevavFoundation::Config {
 
 void AdjustPlatformConfig::Register(engine::Registry& registry) {
-    registry.Record<AdjustPlatformConfig>("AdjustPlatformConfig")
+    ENGINE_RECORD(registry, AdjustPlatformConfig)
         .Field("appToken", &AdjustPlatformConfig::appToken)
         .Field("eventTokens", &AdjustPlatformConfig::eventTokens);
 }
 
 void AdjustConfig::Register(engine::Registry& registry) {
     AdjustPlatformConfig::Register(registry);
-    registry.Record<AdjustConfig>("AdjustConfig")
+    ENGINE_RECORD(registry, AdjustConfig)
         .Field("android", &AdjustConfig::android)
         .Field("ios", &AdjustConfig::ios);
 }

@@ -5,7 +5,7 @@
 namespace RerozevavFoundation::Config {
 
 void AdmobConfig::Register(engine::Registry& registry) {
-    registry.Record<AdmobPlatformConfig>("AdmobPlatformConfig")
+    ENGINE_RECORD(registry, AdmobPlatformConfig)
         .Field("appId", &AdmobPlatformConfig::appId)
         .Field("aoa", &AdmobPlatformConfig::aoa)
         .Field("banner", &AdmobPlatformConfig::banner)
@@ -15,7 +15,7 @@ void AdmobConfig::Register(engine::Registry& registry) {
         .Field("nativeOverlay", &AdmobPlatformConfig::nativeOverlay)
         .Field("natives", &AdmobPlatformConfig::natives)
         .Field("immersives", &AdmobPlatformConfig::immersives);
-    registry.Record<AdmobConfig>("AdmobConfig")
+    ENGINE_RECORD(registry, AdmobConfig)
         .Field("android", &AdmobConfig::android)
         .Field("ios", &AdmobConfig::ios);
 }

@@ -5,13 +5,13 @@
 namespace RerozevavFoundation::Config {
 
 void MaxConfig::Register(engine::Registry& registry) {
-    registry.Record<MaxPlatformConfig>("MaxPlatformConfig")
+    ENGINE_RECORD(registry, MaxPlatformConfig)
         .Field("aoa", &MaxPlatformConfig::aoa)
         .Field("banner", &MaxPlatformConfig::banner)
         .Field("mrec", &MaxPlatformConfig::mrec)
         .Field("interstitial", &MaxPlatformConfig::interstitial)
         .Field("rewarded", &MaxPlatformConfig::rewarded);
-    registry.Record<MaxConfig>("MaxConfig")
+    ENGINE_RECORD(registry, MaxConfig)
         .Field("sdkKey", &MaxConfig::sdkKey)
         .Field("android", &MaxConfig::android)
         .Field("ios", &MaxConfig::ios);

@@ -7,7 +7,7 @@ namespace RerozevavFoundation::Config {
 void MediationPriority::Register(engine::Registry& registry) {
     Ads::RegisterAdPlatform(registry);
     PriorityConfig::Register(registry);
-    registry.Record<MediationPriority>("MediationPriority")
+    ENGINE_RECORD(registry, MediationPriority)
         .Field("adPlatform", &MediationPriority::adPlatform)
         .Field("priorityConfig", &MediationPriority::priorityConfig);
 }

@@ -5,7 +5,7 @@
 namespace RerozevavFoundation::Config {
 
 void PriorityConfig::Register(engine::Registry& registry) {
-    registry.Record<PriorityConfig>("PriorityConfig")
+    ENGINE_RECORD(registry, PriorityConfig)
         .Field("priority", &PriorityConfig::priority)
         .Field("waitingSeconds", &PriorityConfig::waitingSeconds)
         .Field("maxImpressionCount", &PriorityConfig::maxImpressionCount);

@@ -26,7 +26,7 @@ void RerozevavAppSettings::Register(engine::Registry& registry) {
     AdmobConfig::Register(registry);
     MaxConfig::Register(registry);
     YandexConfig::Register(registry);
-    registry.Record<RerozevavAppSettings>("RerozevavAppSettings")
+    ENGINE_RECORD(registry, RerozevavAppSettings)
         .Field("AndroidAppSecret", &RerozevavAppSettings::AndroidAppSecret)
         .Field("IOSAppSecret", &RerozevavAppSettings::IOSAppSecret)
         .Field("_dynamicIds", &RerozevavAppSettings::_dynamicIds)

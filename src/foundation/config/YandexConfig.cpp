@@ -5,8 +5,8 @@
 namespace RerozevavFoundation::Config {
 
 void YandexConfig::Register(engine::Registry& registry) {
-    registry.Record<YandexPlatformConfig>("YandexPlatformConfig").Field("aoa", &YandexPlatformConfig::aoa);
-    registry.Record<YandexConfig>("YandexConfig")
+    ENGINE_RECORD(registry, YandexPlatformConfig).Field("aoa", &YandexPlatformConfig::aoa);
+    ENGINE_RECORD(registry, YandexConfig)
         .Field("adnroid", &YandexConfig::adnroid)
         .Field("ios", &YandexConfig::ios);
 }

@@ -12,7 +12,7 @@
 namespace RerozevavFoundation::CrossPromotion {
 
 void TRXVideoAdController::Register(engine::Registry& registry) {
-    registry.Component<TRXVideoAdController>("TRXVideoAdController")
+    ENGINE_COMPONENT(registry, TRXVideoAdController)
         .Field("_videoPlayer", &TRXVideoAdController::_videoPlayer)
         .Field("_txtTitle", &TRXVideoAdController::_txtTitle)
         .Field("_txtCta", &TRXVideoAdController::_txtCta)

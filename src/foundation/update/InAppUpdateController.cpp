@@ -23,7 +23,7 @@ engine::Ref<InAppUpdateController> s_instance;
 }
 
 void InAppUpdateController::Register(engine::Registry& registry) {
-    registry.Component<InAppUpdateController>("InAppUpdateController")
+    ENGINE_COMPONENT(registry, InAppUpdateController)
         .Field("OnAppNotUpdated", &InAppUpdateController::OnAppNotUpdated)
         .Method("StartUpdate", &InAppUpdateController::StartUpdate);
 }

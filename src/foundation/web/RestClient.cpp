@@ -81,7 +81,7 @@ struct AbortUnlessDone {
 } // namespace
 
 void RestClient::Register(engine::Registry& registry) {
-    registry.Component<RestClient>("RestClient");
+    ENGINE_COMPONENT(registry, RestClient);
 }
 
 std::shared_ptr<const IRestClientSettings>& RestClient::Settings() {

@@ -27,7 +27,7 @@ void HealthController::SetMaxHealth(int newMaxHealth, int newCurrentHealth) {
 }
 
 void HealthController::Register(engine::Registry& r) {
-    r.Component<HealthController>("HealthController")
+    ENGINE_COMPONENT(r, HealthController)
         .Field("maxHealth", &HealthController::maxHealth)
         .Field("currentHealth", &HealthController::currentHealth)
         .Field("isProtected", &HealthController::isProtected)

@@ -55,7 +55,7 @@ void RagdollController::OnEnable() {
 }
 
 void RagdollController::Register(engine::Registry& r) {
-    r.Component<RagdollController>("RagdollController")
+    ENGINE_COMPONENT(r, RagdollController)
         .Field("ragdollRigidbodies", &RagdollController::ragdollRigidbodies)
         .Field("ragdollColliders", &RagdollController::ragdollColliders)
         .Method("SetRagdollActive", &RagdollController::SetRagdollActive)

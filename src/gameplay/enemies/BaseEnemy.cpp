@@ -149,8 +149,7 @@ void BaseEnemy::OnPlayerDeath(const std::any& obj) {
 }
 
 void BaseEnemy::Register(engine::Registry& r) {
-    r.Enum<::Direction>({{"Right", 1}, {"Left", -1}});
-    r.Component<BaseEnemy>("BaseEnemy")
+    ENGINE_COMPONENT(r, BaseEnemy)
         .Field("isDied", &BaseEnemy::isDied)
         .Field("IsWakeUp", &BaseEnemy::IsWakeUp)
         .Field("damage", &BaseEnemy::damage)

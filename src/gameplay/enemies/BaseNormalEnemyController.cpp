@@ -178,7 +178,7 @@ void BaseNormalEnemyController::OnContactExit(const engine::Collision& collision
 }
 
 void BaseNormalEnemyController::Register(engine::Registry& r) {
-    r.Component<BaseNormalEnemyController>("BaseNormalEnemyController")
+    ENGINE_COMPONENT(r, BaseNormalEnemyController)
         .Base<BaseEnemy>()
         .Field("isMovable", &BaseNormalEnemyController::isMovable)
         .Field("moveEnemy", &BaseNormalEnemyController::moveEnemy)

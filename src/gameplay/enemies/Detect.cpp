@@ -63,7 +63,7 @@ void Detect::OnFrame() {
 }
 
 void Detect::Register(engine::Registry& r) {
-    r.Component<Detect>("Detect")
+    ENGINE_COMPONENT(r, Detect)
         .Field("target", &Detect::target)
         .Field("heightTarget", &Detect::heightTarget)
         .Field("visionRadius", &Detect::visionRadius)

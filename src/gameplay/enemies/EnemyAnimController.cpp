@@ -35,7 +35,7 @@ void EnemyAnimController::PlayAnim(const std::string& anim, float speed) {
 }
 
 void EnemyAnimController::Register(engine::Registry& r) {
-    r.Component<EnemyAnimController>("EnemyAnimController")
+    ENGINE_COMPONENT(r, EnemyAnimController)
         .Base<BaseAnimController>()
         .Field("Fall", &EnemyAnimController::Fall)
         .Method("EventFlipFace", &EnemyAnimController::EventFlipFace)

@@ -1,7 +1,6 @@
-#include "core/GameTypes.h"
+#include "gameplay/enemies/EnemyTypes.h"
 
 #include "engine/core/Registry.h"
-#include "gameplay/common/RagdollController.h"
 #include "gameplay/enemies/BaseEnemy.h"
 #include "gameplay/enemies/BaseNormalEnemyController.h"
 #include "gameplay/enemies/Detect.h"
@@ -14,14 +13,13 @@
 #include "gameplay/enemies/ShieldEnemyMove.h"
 
 // The enemies and their parts. Bases come before the types that derive from them, so the derived
-// types inherit their fields; the animator wrapper's base is one of the level types.
+// types inherit their fields; the animator wrapper's base is one of the core's actor parts.
 void RegisterEnemyTypes() {
     engine::Registry& r = engine::Registry::Instance();
     NodeData::Register(r);
     Detect::Register(r);
     FeelPlayer::Register(r);
     EnemyAnimController::Register(r);
-    RagdollController::Register(r);
 
     BaseEnemy::Register(r);
     BaseNormalEnemyController::Register(r);

@@ -3,5 +3,5 @@
 #include "engine/core/Registry.h"
 
 void FeelPlayer::Register(engine::Registry& r) {
-    r.Component<FeelPlayer>("FeelPlayer").Field("radius", &FeelPlayer::radius);
+    ENGINE_COMPONENT(r, FeelPlayer).Field("radius", &FeelPlayer::radius);
 }

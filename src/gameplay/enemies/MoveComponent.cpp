@@ -65,7 +65,7 @@ void MoveComponent::OnWaitStart() {
 }
 
 void MoveComponent::Register(engine::Registry& r) {
-    r.Component<MoveComponent>("MoveComponent")
+    ENGINE_COMPONENT(r, MoveComponent)
         .Field("maxSpeed", &MoveComponent::maxSpeed)
         .Field("minSpeed", &MoveComponent::minSpeed)
         .Field("speed", &MoveComponent::speed)

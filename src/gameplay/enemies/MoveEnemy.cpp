@@ -110,7 +110,7 @@ engine::Sequence MoveEnemy::RotateOverTime(engine::Quat goal, float duration) {
 }
 
 void MoveEnemy::Register(engine::Registry& r) {
-    r.Component<MoveEnemy>("MoveEnemy")
+    ENGINE_COMPONENT(r, MoveEnemy)
         .Base<MoveComponent>()
         .Field("normalEnemy", &MoveEnemy::normalEnemy)
         .Field("_animController", &MoveEnemy::_animController)

@@ -3,5 +3,5 @@
 #include "engine/core/Registry.h"
 
 void NodeData::Register(engine::Registry& r) {
-    r.Record<NodeData>("NodeData").Field("point", &NodeData::point).Field("delay", &NodeData::delay);
+    ENGINE_RECORD(r, NodeData).Field("point", &NodeData::point).Field("delay", &NodeData::delay);
 }

@@ -120,7 +120,7 @@ void PatrolNormalEnemy::OnDisable() {
 }
 
 void PatrolNormalEnemy::Register(engine::Registry& r) {
-    r.Component<PatrolNormalEnemy>("PatrolNormalEnemy")
+    ENGINE_COMPONENT(r, PatrolNormalEnemy)
         .Base<BaseNormalEnemyController>()
         .Method("SetMovable", &PatrolNormalEnemy::SetMovable)
         .Method("OnPlayerEnterAttackArea", &PatrolNormalEnemy::OnPlayerEnterAttackArea)

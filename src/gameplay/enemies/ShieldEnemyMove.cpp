@@ -14,5 +14,5 @@ std::string ShieldEnemyMove::GetAnimWalkTurn() const {
 }
 
 void ShieldEnemyMove::Register(engine::Registry& r) {
-    r.Component<ShieldEnemyMove>("ShieldEnemyMove").Base<MoveEnemy>();
+    ENGINE_COMPONENT(r, ShieldEnemyMove).Base<MoveEnemy>();
 }

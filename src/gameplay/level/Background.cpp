@@ -34,5 +34,5 @@ void Background::FollowCamera(engine::Vec3 delta) {
 }
 
 void Background::Register(engine::Registry& r) {
-    r.Component<Background>("Background").Field("isMove", &Background::isMove);
+    ENGINE_COMPONENT(r, Background).Field("isMove", &Background::isMove);
 }

@@ -53,7 +53,7 @@ void BaseLevelController::DestroyLevel() {
 }
 
 void BaseLevelController::Register(engine::Registry& r) {
-    r.Component<BaseLevelController>("BaseLevelController")
+    ENGINE_COMPONENT(r, BaseLevelController)
         .Field("path", &BaseLevelController::path)
         .Field("pathSpecial", &BaseLevelController::pathSpecial)
         .Field("pathLevelTutorial", &BaseLevelController::pathLevelTutorial)

@@ -195,7 +195,7 @@ engine::Sequence CameraFollow::WinZoom(float duration, std::function<void()> onF
 }
 
 void CameraFollow::Register(engine::Registry& r) {
-    r.Component<CameraFollow>("CameraFollow")
+    ENGINE_COMPONENT(r, CameraFollow)
         .Field("offset", &CameraFollow::offset)
         .Field("smoothSpeed", &CameraFollow::smoothSpeed)
         .Field("minValues", &CameraFollow::minValues)

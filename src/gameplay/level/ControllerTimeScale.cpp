@@ -66,7 +66,7 @@ engine::Sequence ControllerTimeScale::TimedChange(float scale, float duration) {
 }
 
 void ControllerTimeScale::Register(engine::Registry& r) {
-    r.Component<ControllerTimeScale>("ControllerTimeScale")
+    ENGINE_COMPONENT(r, ControllerTimeScale)
         .Field("defaultTimeScale", &ControllerTimeScale::defaultTimeScale)
         .Field("lastTimeScale", &ControllerTimeScale::lastTimeScale)
         .Method("PauseGame", &ControllerTimeScale::PauseGame)

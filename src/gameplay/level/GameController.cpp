@@ -51,6 +51,5 @@ void GameController::OnCreate() {
 }
 
 void GameController::Register(engine::Registry& r) {
-    r.Component<GameController>("GameController")
-        .Field("_levelController", &GameController::_levelController);
+    ENGINE_COMPONENT(r, GameController).Field("_levelController", &GameController::_levelController);
 }

@@ -14,7 +14,7 @@ void LevelController::Revive() {
 }
 
 void LevelController::Register(engine::Registry& r) {
-    r.Component<LevelController>("LevelController")
+    ENGINE_COMPONENT(r, LevelController)
         .Base<GameResources::Scripts::Controllers::BaseLevelController>()
         .Method("Revive", &LevelController::Revive);
 }

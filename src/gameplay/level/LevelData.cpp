@@ -150,7 +150,7 @@ void LevelData::OnEndGame(const std::any&) {
 }
 
 void LevelData::Register(engine::Registry& r) {
-    r.Component<LevelData>("LevelData")
+    ENGINE_COMPONENT(r, LevelData)
         .Field("isModeSpecial", &LevelData::isModeSpecial)
         .Field("player", &LevelData::player)
         .Field("enemies", &LevelData::enemies)

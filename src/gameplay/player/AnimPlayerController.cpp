@@ -18,7 +18,7 @@ void AnimPlayerController::OnPlayCeilingIdle() {
 }
 
 void AnimPlayerController::Register(engine::Registry& r) {
-    r.Component<AnimPlayerController>("AnimPlayerController")
+    ENGINE_COMPONENT(r, AnimPlayerController)
         .Base<BaseAnimController>()
         .Method("OnPlayGroundIdle", &AnimPlayerController::OnPlayGroundIdle)
         .Method("OnPlayWallIdle", &AnimPlayerController::OnPlayWallIdle)

@@ -34,7 +34,7 @@ void Billboard::OnLateFrame() {
 }
 
 void Billboard::Register(engine::Registry& r) {
-    r.Component<Billboard>("Billboard")
+    ENGINE_COMPONENT(r, Billboard)
         .Field("followTransform", &Billboard::followTransform)
         .Field("offset", &Billboard::offset)
         .Field("smoothSpeed", &Billboard::smoothSpeed);

@@ -159,7 +159,7 @@ void GrappleRope::DrawPoints(float k) {
 }
 
 void GrappleRope::Register(engine::Registry& r) {
-    r.Component<GrappleRope>("GrappleRope")
+    ENGINE_COMPONENT(r, GrappleRope)
         .Field("rope", &GrappleRope::rope)
         .Field("percision", &GrappleRope::percision)
         .Field("WaveSize", &GrappleRope::WaveSize)

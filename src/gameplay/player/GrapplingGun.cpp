@@ -225,7 +225,7 @@ void GrapplingGun::OnUseBoosterSpeed(const std::any& payload) {
 }
 
 void GrapplingGun::Register(engine::Registry& r) {
-    r.Component<GrapplingGun>("GrapplingGun")
+    ENGINE_COMPONENT(r, GrapplingGun)
         .Field("grappleRope", &GrapplingGun::grappleRope)
         .Field("layerNotCheck", &GrapplingGun::layerNotCheck)
         .Field("layerNotPlane", &GrapplingGun::layerNotPlane)

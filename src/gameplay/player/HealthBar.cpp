@@ -113,7 +113,7 @@ void HealthBar::SetAlpha(float alpha) {
 }
 
 void HealthBar::Register(engine::Registry& r) {
-    r.Component<HealthBar>("HealthBar")
+    ENGINE_COMPONENT(r, HealthBar)
         .Field("healthController", &HealthBar::healthController)
         .Field("oldHealth", &HealthBar::oldHealth)
         .Field("newHealth", &HealthBar::newHealth)

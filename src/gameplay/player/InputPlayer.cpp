@@ -73,5 +73,5 @@ int InputPlayer::AngleOf(engine::Vec2 a) {
 }
 
 void InputPlayer::Register(engine::Registry& r) {
-    r.Component<InputPlayer>("InputPlayer").Base<ScreenToWorld>();
+    ENGINE_COMPONENT(r, InputPlayer).Base<ScreenToWorld>();
 }

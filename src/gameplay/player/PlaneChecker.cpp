@@ -16,7 +16,7 @@ engine::Collider* PlaneChecker::GetData() const {
 }
 
 void PlaneChecker::Register(engine::Registry& r) {
-    r.Component<PlaneChecker>("PlaneChecker")
+    ENGINE_COMPONENT(r, PlaneChecker)
         .Field("boxOffset", &PlaneChecker::boxOffset)
         .Field("boxSize", &PlaneChecker::boxSize)
         .Field("layerNotCheck", &PlaneChecker::layerNotCheck);

@@ -3,5 +3,5 @@
 #include "engine/core/Registry.h"
 
 void PlayerConfigure::Register(engine::Registry& r) {
-    r.Record<PlayerConfigure>("PlayerConfigure").Field("cornerOffSet", &PlayerConfigure::cornerOffSet);
+    ENGINE_RECORD(r, PlayerConfigure).Field("cornerOffSet", &PlayerConfigure::cornerOffSet);
 }

@@ -576,7 +576,7 @@ void PlayerController::CalculateMoveTarget(const ShootData& shot) {
 // ---------------------------------------------------------------- registration
 
 void PlayerController::Register(engine::Registry& r) {
-    r.Component<PlayerController>("PlayerController")
+    ENGINE_COMPONENT(r, PlayerController)
         .Field("isModeSpecial", &PlayerController::isModeSpecial)
         .Field("playerPoint", &PlayerController::playerPoint)
         .Field("inputPlayer", &PlayerController::inputPlayer)

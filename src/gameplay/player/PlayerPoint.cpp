@@ -93,7 +93,7 @@ void PlayerPoint::ShowNumber(int number) {
 }
 
 void PlayerPoint::Register(engine::Registry& r) {
-    r.Component<PlayerPoint>("PlayerPoint")
+    ENGINE_COMPONENT(r, PlayerPoint)
         .Field("point", &PlayerPoint::point)
         .Field("value", &PlayerPoint::value)
         .Method("SetPoint", &PlayerPoint::SetPoint)

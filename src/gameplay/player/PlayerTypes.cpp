@@ -1,4 +1,4 @@
-#include "core/GameTypes.h"
+#include "gameplay/player/PlayerTypes.h"
 
 #include "engine/core/Registry.h"
 #include "gameplay/player/AnimPlayerController.h"
@@ -20,18 +20,12 @@
 #include "gameplay/player/TypeObject.h"
 
 // The character and its parts. Bases come before the types that derive from them; the animation
-// wrapper's base is one of the level types.
+// wrapper's base is one of the core's actor parts.
 void RegisterPlayerTypes() {
     engine::Registry& r = engine::Registry::Instance();
-    r.Enum<PlaneDirection>({{"None", 0}, {"Up", 1}, {"Down", 2}, {"Right", 3}, {"Left", 4}});
-    r.Enum<Corner>({{"TopLeft", 1}, {"TopRight", 2}, {"BottomLeft", 3}, {"BottomRight", 4}});
-    r.Enum<TypeObject>({{"Default", 0},
-                        {"Box", 1},
-                        {"Player", 2},
-                        {"Enemy", 3},
-                        {"Switch", 4},
-                        {"GroundBox", 5},
-                        {"Heavy", 6}});
+    ENGINE_ENUM(r, PlaneDirection, None, Up, Down, Right, Left);
+    ENGINE_ENUM(r, Corner, TopLeft, TopRight, BottomLeft, BottomRight);
+    ENGINE_ENUM(r, TypeObject, Default, Box, Player, Enemy, Switch, GroundBox, Heavy);
     PlayerConfigure::Register(r);
 
     ScreenToWorld::Register(r);

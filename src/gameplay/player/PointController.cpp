@@ -3,5 +3,5 @@
 #include "engine/core/Registry.h"
 
 void PointController::Register(engine::Registry& r) {
-    r.Component<PointController>("PointController");
+    ENGINE_COMPONENT(r, PointController);
 }

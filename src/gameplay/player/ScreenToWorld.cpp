@@ -37,5 +37,5 @@ void ScreenToWorld::OnFrame() {
 }
 
 void ScreenToWorld::Register(engine::Registry& r) {
-    r.Component<ScreenToWorld>("ScreenToWorld").Field("isActivate", &ScreenToWorld::isActivate);
+    ENGINE_COMPONENT(r, ScreenToWorld).Field("isActivate", &ScreenToWorld::isActivate);
 }

@@ -31,8 +31,6 @@ void SpiderWeb::Play() {
 }
 
 void SpiderWeb::Register(engine::Registry& r) {
-    r.Component<SpiderWeb>("SpiderWeb")
-        .Field("particle", &SpiderWeb::particle)
-        .Method("Play", &SpiderWeb::Play);
+    ENGINE_COMPONENT(r, SpiderWeb).Field("particle", &SpiderWeb::particle).Method("Play", &SpiderWeb::Play);
     engine::StaticState::AddReset("SpiderWeb", [] { instance.Reset(); });
 }

@@ -41,5 +41,5 @@ void TrailSpeed::OnUseBoosterSpeed(const std::any& payload) {
 }
 
 void TrailSpeed::Register(engine::Registry& r) {
-    r.Component<TrailSpeed>("TrailSpeed").Field("trail", &TrailSpeed::trail);
+    ENGINE_COMPONENT(r, TrailSpeed).Field("trail", &TrailSpeed::trail);
 }

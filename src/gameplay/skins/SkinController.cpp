@@ -99,5 +99,5 @@ std::shared_ptr<CharacterData> SkinController::GetCharacterOpenAtLevel(int level
 }
 
 void SkinController::Register(engine::Registry& r) {
-    r.Component<SkinController>("SkinController");
+    ENGINE_COMPONENT(r, SkinController);
 }

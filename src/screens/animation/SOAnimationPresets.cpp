@@ -3,8 +3,8 @@
 #include "engine/core/Registry.h"
 
 void SOAnimationPresets::Register(engine::Registry& r) {
-    r.Enum<AutoTrigger>({{"DoNothing", 0}, {"TriggerEntranceAnimation", 1}, {"TriggerExitAnimation", 2}});
-    r.Record<SOAnimationPresets>("SOAnimationPresets")
+    ENGINE_ENUM(r, AutoTrigger, DoNothing, TriggerEntranceAnimation, TriggerExitAnimation);
+    ENGINE_RECORD(r, SOAnimationPresets)
         .Field("useAlphaAnimation", &SOAnimationPresets::useAlphaAnimation)
         .Field("alphaDelay", &SOAnimationPresets::alphaDelay)
         .Field("alphaDuration", &SOAnimationPresets::alphaDuration)

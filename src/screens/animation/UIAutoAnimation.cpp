@@ -312,8 +312,8 @@ engine::Sequence UIAutoAnimation::RunChannel(Channel channel, bool entrance,
 }
 
 void UIAutoAnimation::Register(engine::Registry& r) {
-    r.Enum<DelayPerItemType>({{"TopToBottom", 0}, {"BottomToTop", 1}});
-    r.Component<UIAutoAnimation>("UIAutoAnimation")
+    ENGINE_ENUM(r, DelayPerItemType, TopToBottom, BottomToTop);
+    ENGINE_COMPONENT(r, UIAutoAnimation)
         .Field("animationEntrancePresets", &UIAutoAnimation::animationEntrancePresets)
         .Field("animationExitPresets", &UIAutoAnimation::animationExitPresets)
         .Field("EntranceAnimationFinish", &UIAutoAnimation::EntranceAnimationFinish)

@@ -93,7 +93,7 @@ void BaseBox::SetLayer() {
 
 void BaseBox::Register(engine::Registry& r) {
     engine::StaticState::AddReset("BaseBox", [] { MaxIndex = BASE_INDEX_LAYER; });
-    r.Component<BaseBox>("BaseBox")
+    ENGINE_COMPONENT(r, BaseBox)
         .Field("isPopup", &BaseBox::isPopup)
         .Field("isSpaceCamera", &BaseBox::isSpaceCamera)
         .Field("popupName", &BaseBox::popupName)

@@ -48,6 +48,5 @@ void BaseCanvasController::OnPopupClose(const std::any&) {
 
 void BaseCanvasController::Register(engine::Registry& r) {
     engine::StaticState::AddReset("BaseCanvasController", [] { Instance.Reset(); });
-    r.Component<BaseCanvasController>("BaseCanvasController")
-        .Method("NextPopup", &BaseCanvasController::NextPopup);
+    ENGINE_COMPONENT(r, BaseCanvasController).Method("NextPopup", &BaseCanvasController::NextPopup);
 }

@@ -33,7 +33,7 @@ void CanvasController::ShowAppOpenAd() {
 }
 
 void CanvasController::Register(engine::Registry& r) {
-    r.Component<CanvasController>("CanvasController")
+    ENGINE_COMPONENT(r, CanvasController)
         .Base<BaseCanvasController>()
         .Field("aoaPauseGame", &CanvasController::aoaPauseGame);
 }

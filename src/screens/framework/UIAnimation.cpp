@@ -83,7 +83,7 @@ engine::Sequence UIAnimation::Fade(bool entrance) {
 }
 
 void UIAnimation::Register(engine::Registry& r) {
-    r.Component<UIAnimation>("UIAnimation")
+    ENGINE_COMPONENT(r, UIAnimation)
         .Field("listImage", &UIAnimation::listImage)
         .Field("listText", &UIAnimation::listText)
         .Field("listColorImage", &UIAnimation::listColorImage)

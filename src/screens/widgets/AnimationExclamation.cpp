@@ -21,5 +21,5 @@ void AnimationExclamation::OnEnable() {
 }
 
 void AnimationExclamation::Register(engine::Registry& r) {
-    r.Component<AnimationExclamation>("AnimationExclamation");
+    ENGINE_COMPONENT(r, AnimationExclamation);
 }

@@ -11,5 +11,5 @@ void ButtonMaster::OnCreate() {
 }
 
 void ButtonMaster::Register(engine::Registry& r) {
-    r.Component<ButtonMaster>("ButtonMaster");
+    ENGINE_COMPONENT(r, ButtonMaster);
 }

@@ -3,7 +3,7 @@
 #include "engine/core/Registry.h"
 
 void ButtonPreset::Register(engine::Registry& r) {
-    r.Record<ButtonPreset>("ButtonPreset")
+    ENGINE_RECORD(r, ButtonPreset)
         .Field("scaleDown", &ButtonPreset::scaleDown)
         .Field("duration", &ButtonPreset::duration)
         .Field("curve", &ButtonPreset::curve);

@@ -52,7 +52,7 @@ engine::Sequence GButton::ScaleTo(engine::Vec3 from, engine::Vec3 to) {
 }
 
 void GButton::Register(engine::Registry& r) {
-    r.Component<GButton>("GButton")
+    ENGINE_COMPONENT(r, GButton)
         .Field("btnName", &GButton::btnName)
         .Field("buttonPreset", &GButton::buttonPreset)
         .Field("isShowCanvas", &GButton::isShowCanvas)

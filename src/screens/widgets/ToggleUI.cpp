@@ -57,7 +57,7 @@ void ToggleUI::MoveKnob(float x, float duration) {
 }
 
 void ToggleUI::Register(engine::Registry& r) {
-    r.Component<ToggleUI>("ToggleUI")
+    ENGINE_COMPONENT(r, ToggleUI)
         .Field("imageSwitch", &ToggleUI::imageSwitch)
         .Field("spriteOn", &ToggleUI::spriteOn)
         .Field("spriteOff", &ToggleUI::spriteOff)

@@ -42,7 +42,7 @@ void UpdateResource::OnUpdateResource() {
 }
 
 void UpdateResource::Register(engine::Registry& r) {
-    r.Component<UpdateResource>("UpdateResource")
+    ENGINE_COMPONENT(r, UpdateResource)
         .Field("dataType", &UpdateResource::dataType)
         .Field("resourceLimit", &UpdateResource::resourceLimit)
         .Field("textData", &UpdateResource::textData)

@@ -8,7 +8,7 @@
 namespace RerozevavFoundation::Ads {
 
 void BaseFullscreenAdComponent::Register(engine::Registry& registry) {
-    registry.Component<BaseFullscreenAdComponent>("BaseFullscreenAdComponent");
+    ENGINE_COMPONENT(registry, BaseFullscreenAdComponent);
 }
 
 std::int64_t BaseFullscreenAdComponent::NowUnixSeconds() {

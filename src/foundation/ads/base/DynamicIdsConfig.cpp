@@ -5,7 +5,7 @@
 namespace RerozevavFoundation::Ads::Base {
 
 void DynamicIdsConfig::Register(engine::Registry& registry) {
-    registry.Record<DynamicIdsConfig>("DynamicIdsConfig")
+    ENGINE_RECORD(registry, DynamicIdsConfig)
         .Field("admobAoa", &DynamicIdsConfig::admobAoa)
         .Field("admobBanner", &DynamicIdsConfig::admobBanner)
         .Field("admobInterstitial", &DynamicIdsConfig::admobInterstitial)

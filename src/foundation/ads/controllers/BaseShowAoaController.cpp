@@ -27,7 +27,7 @@ bool IsClear(const BaseFullscreenAdComponent* facade, std::int64_t now) {
 } // namespace
 
 void BaseShowAoaController::Register(engine::Registry& registry) {
-    registry.Component<BaseShowAoaController>("BaseShowAoaController")
+    ENGINE_COMPONENT(registry, BaseShowAoaController)
         .Field("_placement", &BaseShowAoaController::_placement)
         .Field("_onAdClosed", &BaseShowAoaController::_onAdClosed)
         .Method("ShowIfAvailable", &BaseShowAoaController::ShowIfAvailable);

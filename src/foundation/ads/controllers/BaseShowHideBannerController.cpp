@@ -7,7 +7,7 @@
 namespace RerozevavFoundation::Ads::Impl {
 
 void BaseShowHideBannerController::Register(engine::Registry& registry) {
-    registry.Component<BaseShowHideBannerController>("BaseShowHideBannerController")
+    ENGINE_COMPONENT(registry, BaseShowHideBannerController)
         .Field("_showOnEnabled", &BaseShowHideBannerController::_showOnEnabled)
         .Field("_position", &BaseShowHideBannerController::_position)
         .Field("_placement", &BaseShowHideBannerController::_placement)

@@ -11,7 +11,7 @@
 namespace RerozevavFoundation::Ads::Impl {
 
 void BaseShowHideMrecController::Register(engine::Registry& registry) {
-    registry.Component<BaseShowHideMrecController>("BaseShowHideMrecController")
+    ENGINE_COMPONENT(registry, BaseShowHideMrecController)
         .Field("_showOnEnabled", &BaseShowHideMrecController::_showOnEnabled)
         .Field("_position", &BaseShowHideMrecController::_position)
         .Field("_placement", &BaseShowHideMrecController::_placement)

@@ -23,7 +23,7 @@ using Data::TRXData;
 std::int64_t BaseShowInterstitialController::s_lastShown = 0;
 
 void BaseShowInterstitialController::Register(engine::Registry& registry) {
-    registry.Component<BaseShowInterstitialController>("BaseShowInterstitialController")
+    ENGINE_COMPONENT(registry, BaseShowInterstitialController)
         .Field("_onFinished", &BaseShowInterstitialController::_onFinished)
         .Field("_placement", &BaseShowInterstitialController::_placement)
         .Field("_showAdBreakPanel", &BaseShowInterstitialController::_showAdBreakPanel)

@@ -8,8 +8,8 @@
 namespace RerozevavFoundation::Ads::Impl {
 
 void BaseShowNativeOverlayController::Register(engine::Registry& registry) {
-    registry.Enum<Ads::NativeOverlaySize>({{"Small", 0}, {"Medium", 1}});
-    registry.Component<BaseShowNativeOverlayController>("BaseShowNativeOverlayController")
+    ENGINE_ENUM(registry, Ads::NativeOverlaySize, Small, Medium);
+    ENGINE_COMPONENT(registry, BaseShowNativeOverlayController)
         .Field("_showOnEnabled", &BaseShowNativeOverlayController::_showOnEnabled)
         .Field("_position", &BaseShowNativeOverlayController::_position)
         .Field("_placement", &BaseShowNativeOverlayController::_placement)

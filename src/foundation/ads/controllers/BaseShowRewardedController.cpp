@@ -13,7 +13,7 @@ namespace RerozevavFoundation::Ads::Impl {
 using Analytics::BuiltinAnalytics;
 
 void BaseShowRewardedController::Register(engine::Registry& registry) {
-    registry.Component<BaseShowRewardedController>("BaseShowRewardedController")
+    ENGINE_COMPONENT(registry, BaseShowRewardedController)
         .Field("_placement", &BaseShowRewardedController::_placement)
         .Field("_onRewardedAdsNotAvailable", &BaseShowRewardedController::_onRewardedAdsNotAvailable)
         .Field("_onRewardedAdsStart", &BaseShowRewardedController::_onRewardedAdsStart)

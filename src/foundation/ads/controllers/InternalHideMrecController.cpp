@@ -5,8 +5,7 @@
 namespace RerozevavFoundation::Ads::Impl {
 
 void InternalHideMrecController::Register(engine::Registry& registry) {
-    registry.Component<InternalHideMrecController>("InternalHideMrecController")
-        .Base<BaseShowHideMrecController>();
+    ENGINE_COMPONENT(registry, InternalHideMrecController).Base<BaseShowHideMrecController>();
 }
 
 } // namespace RerozevavFoundation::Ads::Impl

@@ -13,7 +13,7 @@ namespace RerozevavFoundation::Ads {
 engine::Ref<TRXAdBreakPanel> TRXAdBreakPanel::s_Instance;
 
 void TRXAdBreakPanel::Register(engine::Registry& registry) {
-    registry.Component<TRXAdBreakPanel>("TRXAdBreakPanel");
+    ENGINE_COMPONENT(registry, TRXAdBreakPanel);
 }
 
 void TRXAdBreakPanel::OnCreate() {

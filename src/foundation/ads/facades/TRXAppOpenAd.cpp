@@ -20,7 +20,7 @@ using Data::TRXData;
 engine::Ref<TRXAppOpenAd> TRXAppOpenAd::s_instance;
 
 void TRXAppOpenAd::Register(engine::Registry& registry) {
-    registry.Component<TRXAppOpenAd>("TRXAppOpenAd")
+    ENGINE_COMPONENT(registry, TRXAppOpenAd)
         .Base<BaseFullscreenAdComponent>()
         .Method("Init", &TRXAppOpenAd::Init);
 }

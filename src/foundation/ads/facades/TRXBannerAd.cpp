@@ -18,7 +18,7 @@ using Analytics::BuiltinAnalytics;
 engine::Ref<TRXBannerAd> TRXBannerAd::s_instance;
 
 void TRXBannerAd::Register(engine::Registry& registry) {
-    registry.Component<TRXBannerAd>("TRXBannerAd")
+    ENGINE_COMPONENT(registry, TRXBannerAd)
         .Method("UpdateBannerAppearance", &TRXBannerAd::UpdateBannerAppearance)
         .Method("ClearBannerAppearance", &TRXBannerAd::ClearBannerAppearance)
         .Method("Hide", &TRXBannerAd::Hide);

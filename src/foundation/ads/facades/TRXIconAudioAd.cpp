@@ -7,7 +7,7 @@ namespace RerozevavFoundation::Ads {
 engine::Ref<TRXIconAudioAd> TRXIconAudioAd::s_instance;
 
 void TRXIconAudioAd::Register(engine::Registry& registry) {
-    registry.Component<TRXIconAudioAd>("TRXIconAudioAd")
+    ENGINE_COMPONENT(registry, TRXIconAudioAd)
         .Method("Init", &TRXIconAudioAd::Init)
         .Method("Show", &TRXIconAudioAd::Show);
 }

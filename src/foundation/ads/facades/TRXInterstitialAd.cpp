@@ -15,7 +15,7 @@ using Analytics::BuiltinAnalytics;
 engine::Ref<TRXInterstitialAd> TRXInterstitialAd::s_instance;
 
 void TRXInterstitialAd::Register(engine::Registry& registry) {
-    registry.Component<TRXInterstitialAd>("TRXInterstitialAd")
+    ENGINE_COMPONENT(registry, TRXInterstitialAd)
         .Base<BaseFullscreenAdComponent>()
         .Method("Init", &TRXInterstitialAd::Init);
 }

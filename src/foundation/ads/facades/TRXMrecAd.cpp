@@ -15,7 +15,7 @@ using Analytics::BuiltinAnalytics;
 engine::Ref<TRXMrecAd> TRXMrecAd::s_instance;
 
 void TRXMrecAd::Register(engine::Registry& registry) {
-    registry.Component<TRXMrecAd>("TRXMrecAd")
+    ENGINE_COMPONENT(registry, TRXMrecAd)
         .Method("UpdateMrecAppearance", &TRXMrecAd::UpdateMrecAppearance)
         .Method("ClearMrecAppearance", &TRXMrecAd::ClearMrecAppearance)
         .Method("Hide", &TRXMrecAd::Hide);

@@ -12,7 +12,7 @@ using Analytics::BuiltinAnalytics;
 engine::Ref<TRXNativeOverlayAd> TRXNativeOverlayAd::s_instance;
 
 void TRXNativeOverlayAd::Register(engine::Registry& registry) {
-    registry.Component<TRXNativeOverlayAd>("TRXNativeOverlayAd")
+    ENGINE_COMPONENT(registry, TRXNativeOverlayAd)
         .Method("UpdateAdAppearance", &TRXNativeOverlayAd::UpdateAdAppearance)
         .Method("Hide", &TRXNativeOverlayAd::Hide);
 }

@@ -15,7 +15,7 @@ using Analytics::BuiltinAnalytics;
 engine::Ref<TRXRewardedAd> TRXRewardedAd::s_instance;
 
 void TRXRewardedAd::Register(engine::Registry& registry) {
-    registry.Component<TRXRewardedAd>("TRXRewardedAd")
+    ENGINE_COMPONENT(registry, TRXRewardedAd)
         .Base<BaseFullscreenAdComponent>()
         .Method("Init", &TRXRewardedAd::Init);
 }

@@ -1,0 +1,3 @@
+list(APPEND GAME_SOURCES
+  ${CMAKE_SOURCE_DIR}/src/game/GameTypes.cpp
+)

@@ -1,0 +1,4 @@
+#pragma once
+// The enemies and their sensing, patrol and movement parts.
+
+void RegisterEnemyTypes();

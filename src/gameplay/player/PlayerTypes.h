@@ -1,0 +1,4 @@
+#pragma once
+// The character and its parts.
+
+void RegisterPlayerTypes();

@@ -1,0 +1,4 @@
+#pragma once
+// The skin table.
+
+void RegisterSkinTypes();

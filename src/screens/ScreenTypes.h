@@ -1,0 +1,4 @@
+#pragma once
+// The screen framework, its widgets and the interface animation.
+
+void RegisterScreenTypes();
