@@ -123,6 +123,25 @@ TEST_F(TRXAppOpenAdTest, AClosedAdStampsTheTimeReportsOnceAndReloads) {
     EXPECT_EQ(sdk::MediationSdk::Get().AppOpen().LoadCount(MaxAoa), 2);
 }
 
+TEST_F(TRXAppOpenAdTest, AShowWhileAnAdIsOnScreenFinishesAtOnceAndLeavesTheShownAdAlone) {
+    BuildAndLoad();
+    wallClock().SetNowUnixSeconds(9000);
+    std::vector<std::string> heard;
+    Facade().Show("app_start", [&] { heard.push_back("first"); });
+    Frames(2);
+    ASSERT_TRUE(sdk::AdScreen::IsShowing());
+    Facade().Show("app_resume", [&] { heard.push_back("second"); });
+    EXPECT_EQ(heard, std::vector<std::string>{"second"}) << "refused at once";
+    EXPECT_TRUE(Facade().IsShowing()) << "the first ad is still on screen";
+
+    sdk::AdScreen::CloseShowingAd();
+    Frames(2);
+    EXPECT_EQ(heard, (std::vector<std::string>{"second", "first"})) << "each callback runs exactly once";
+    EXPECT_FALSE(Facade().IsShowing());
+    EXPECT_EQ(Facade().LastShowTimestamp(), 9000);
+    EXPECT_FALSE(sdk::AdScreen::IsShowing()) << "the refused show started no ad of its own";
+}
+
 TEST_F(TRXAppOpenAdTest, AShowFailureReportsButLeavesTheLastShowTime) {
     sdk::MediationUnitScenario failing;
     failing.showFails = true;

@@ -238,23 +238,7 @@ TEST_F(TRXInterstitialAdTest, WhenTheFirstNetworkLoadsDuringTheWaitTheBestValued
     EXPECT_EQ(sdk::AdScreen::Showing()->unitId, AdmobInter) << "Admob's 100 beats Max's 0.02";
 }
 
-TEST_F(TRXInterstitialAdTest, ASecondShowBeforeTheCloseTakesOverTheCallback) {
-    Facade().Init();
-    ASSERT_TRUE(FramesUntil([&] { return Facade().IsAdLoaded(); }));
-    std::vector<std::string> heard;
-    Facade().Show("first",
-                  [&](bool ok) { heard.push_back(std::string("first ") + (ok ? "true" : "false")); });
-    Facade().Show("second",
-                  [&](bool ok) { heard.push_back(std::string("second ") + (ok ? "true" : "false")); });
-    Frames(2);
-    sdk::AdScreen::CloseShowingAd();
-    Frames(2);
-    ASSERT_FALSE(heard.empty());
-    for (const std::string& h : heard)
-        EXPECT_EQ(h.rfind("second", 0), 0u) << h << ": only the second caller hears the outcome";
-}
-
-TEST_F(TRXInterstitialAdTest, AFinishedCallbackRunsOnceEvenWhenTheShownAdClosesAfterIt) {
+TEST_F(TRXInterstitialAdTest, AShowWhileAnAdIsOnScreenFailsAtOnceAndTheShownAdReportsToItsOwnCaller) {
     Facade().Init();
     ASSERT_TRUE(FramesUntil([&] { return Facade().IsAdLoaded(); }));
     std::vector<std::string> heard;
@@ -262,13 +246,19 @@ TEST_F(TRXInterstitialAdTest, AFinishedCallbackRunsOnceEvenWhenTheShownAdClosesA
         return [&heard, who](bool ok) { heard.push_back(who + (ok ? " true" : " false")); };
     };
     Facade().Show("first", hear("first"));
-    Facade().Show("second", hear("second"));
     Frames(2);
     ASSERT_TRUE(sdk::AdScreen::IsShowing());
+    Facade().Show("second", hear("second"));
+    EXPECT_EQ(heard, std::vector<std::string>{"second false"}) << "refused at once";
+    EXPECT_TRUE(Facade().IsShowing()) << "the shown ad's state is left alone";
+    EXPECT_EQ(Facade().LastShowTimestamp(), 0);
+
     sdk::AdScreen::CloseShowingAd();
     Frames(2);
-    EXPECT_EQ(heard, std::vector<std::string>{"second true"})
-        << "the second caller hears the shown ad's close, once, and starts no second ad";
+    EXPECT_EQ(heard, (std::vector<std::string>{"second false", "first true"}))
+        << "the first caller hears its ad's close, once";
+    EXPECT_FALSE(sdk::AdScreen::IsShowing()) << "the refused show started no ad of its own";
+
     ASSERT_TRUE(FramesUntil([&] { return Facade().AdAdapters()[0]->IsLoaded(); }));
     heard.clear();
     Facade().Show("third", hear("third"));

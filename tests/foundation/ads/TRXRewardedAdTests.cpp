@@ -32,6 +32,14 @@ protected:
             "revive", [this] { outcomes.push_back("failed"); },
             [this](bool rewarded) { outcomes.push_back(rewarded ? "closed rewarded" : "closed"); });
     }
+    // A show whose outcomes name the caller.
+    void Show(const std::string& who) {
+        facade->Show(
+            "revive", [this, who] { outcomes.push_back(who + " failed"); },
+            [this, who](bool rewarded) {
+                outcomes.push_back(who + (rewarded ? " closed rewarded" : " closed"));
+            });
+    }
     void LoadMax() {
         ASSERT_TRUE(FramesUntil([&] { return facade->AdAdapters()[0]->IsLoaded(); }));
     }
@@ -68,17 +76,36 @@ TEST_F(TRXRewardedAdTest, AWatchedAdReportsTheRewardOnceAndTheNextCloseWithoutIt
     EXPECT_EQ(outcomes, std::vector<std::string>{"closed"}) << "closed before the video ended";
 }
 
-TEST_F(TRXRewardedAdTest, ASecondShowWhileTheAdIsOnScreenTakesOverItsOutcomeWithTheReward) {
+TEST_F(TRXRewardedAdTest, AShowWhileTheAdIsOnScreenFailsAtOnceAndTheViewerKeepsTheReward) {
     facade->Init();
     LoadMax();
-    Show();
+    Show("first");
     Seconds(3);
-    Show();
+    Show("second");
+    EXPECT_EQ(outcomes, std::vector<std::string>{"second failed"}) << "refused at once";
+    EXPECT_TRUE(facade->IsShowing());
     Seconds(3);
     sdk::AdScreen::CloseShowingAd();
     Frames(3);
-    EXPECT_EQ(outcomes, std::vector<std::string>{"closed rewarded"})
-        << "one outcome, and the reward earned by the watched video is kept";
+    EXPECT_EQ(outcomes, (std::vector<std::string>{"second failed", "first closed rewarded"}))
+        << "the viewer hears its ad's close once, with the reward its video earned";
+}
+
+TEST_F(TRXRewardedAdTest, AShowWhileTheCloseReportIsDueFailsAtOnceAndTheReportStillComes) {
+    facade->Init();
+    LoadMax();
+    Show("first");
+    Seconds(6);
+    bool adapterClosed = false;
+    facade->AdAdapters()[0]->OnAdClosed().Add(
+        [&](RerozevavFoundation::Ads::IRewardedAdAdapter*) { adapterClosed = true; });
+    sdk::AdScreen::CloseShowingAd();
+    ASSERT_TRUE(FramesUntil([&] { return adapterClosed; }, 5));
+    ASSERT_TRUE(outcomes.empty());
+    Show("second");
+    EXPECT_EQ(outcomes, std::vector<std::string>{"second failed"});
+    Frames(1);
+    EXPECT_EQ(outcomes, (std::vector<std::string>{"second failed", "first closed rewarded"}));
 }
 
 TEST_F(TRXRewardedAdTest, TheCloseReportComesOneFrameAfterTheAdaptersClose) {

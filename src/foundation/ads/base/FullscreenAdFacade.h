@@ -4,6 +4,7 @@
 // count), the loaded-network bookkeeping, the choice of the ad to show and, for the interstitial and
 // rewarded facades, the wait for the first network.
 
+#include "engine/core/Log.h"
 #include "engine/core/Sequence.h"
 #include "foundation/ads/base/BaseFullscreenAdComponent.h"
 #include "foundation/common/RerozevavConstants.h"
@@ -87,6 +88,17 @@ protected:
         }
         _waitingForHighestPriority = false;
         return chosen;
+    }
+
+    // An ad on screen reports to the caller that showed it, so a Show meanwhile is refused at once with a
+    // failure (`callback(args...)`) to its own caller and leaves the showing ad's state alone. True when
+    // refused.
+    template <typename F, typename... Args>
+    bool RefuseWhileShowing(const std::string& placement, const F& callback, Args... args) {
+        if (!_isShowing) return false;
+        engine::Log::Info(TypeName(), ": Show(\"", placement, "\") refused while an ad is on screen");
+        if (callback) callback(args...);
+        return true;
     }
 
     // Runs a show's outcome callback at most once: a later report for the same show (the first ad closing

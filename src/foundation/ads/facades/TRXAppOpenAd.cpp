@@ -95,6 +95,7 @@ bool TRXAppOpenAd::LastLoadFailed() const {
 }
 
 void TRXAppOpenAd::Show(const std::string& placement, std::function<void()> onAdShowFinished) {
+    if (RefuseWhileShowing(placement, onAdShowFinished)) return;
     _onAdShowFinished = std::move(onAdShowFinished);
     if (std::shared_ptr<IAppOpenAdAdapter> adapter = Choose(placement)) {
         _isShowing = true;
@@ -105,8 +106,7 @@ void TRXAppOpenAd::Show(const std::string& placement, std::function<void()> onAd
 }
 
 void TRXAppOpenAd::Finish() {
-    const std::function<void()> callback = _onAdShowFinished;
-    if (callback) callback();
+    RunOnce(_onAdShowFinished);
 }
 
 void TRXAppOpenAd::HandleAdShowed(IAppOpenAdAdapter* adapter, std::string placement) {

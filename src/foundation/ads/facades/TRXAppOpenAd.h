@@ -36,6 +36,8 @@ public:
     std::vector<Config::MediationPriority> MediationPriorities() const override;
 
     // `onAdShowFinished()` once: after the ad closed or failed to show, or at once when none was chosen.
+    // While an ad is on screen a Show is refused at once (`onAdShowFinished()`) and the ad keeps
+    // reporting to the caller that showed it.
     void Show(const std::string& placement, std::function<void()> onAdShowFinished);
 
 protected:

@@ -58,9 +58,8 @@ void TRXInterstitialAd::SubscribeShowEvents(IInterstitialAdAdapter& adapter) {
 }
 
 void TRXInterstitialAd::Show(const std::string& placement, std::function<void(bool)> onAdShowFinished) {
+    if (RefuseWhileShowing(placement, onAdShowFinished, false)) return;
     _onAdShowFinished = std::move(onAdShowFinished);
-    // With an ad on screen this caller takes over its outcome; a second ad would only fail.
-    if (_isShowing) return;
     if (std::shared_ptr<IInterstitialAdAdapter> adapter = ChooseWaitingForFirst(placement)) {
         _isShowing = true;
         adapter->Show(placement);

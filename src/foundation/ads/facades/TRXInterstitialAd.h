@@ -32,8 +32,8 @@ public:
     std::vector<Config::MediationPriority> MediationPriorities() const override;
 
     // `onAdShowFinished(true)` once the ad has closed; false at once when nothing was shown, or when the
-    // show failed; each callback runs once. A later Show replaces the callback, and while an ad is on
-    // screen it only takes over that ad's outcome.
+    // show failed; each callback runs once. While an ad is on screen a Show is refused at once (false)
+    // and the ad keeps reporting to the caller that showed it.
     void Show(const std::string& placement, std::function<void(bool)> onAdShowFinished);
 
 protected:

@@ -64,11 +64,9 @@ void TRXRewardedAd::OnAdapterLoaded(IRewardedAdAdapter&) {
 
 void TRXRewardedAd::Show(const std::string& placement, std::function<void()> onAdShowFailed,
                          std::function<void(bool)> onAdClosed) {
+    if (RefuseWhileShowing(placement, onAdShowFailed)) return;
     _onAdShowFailed = std::move(onAdShowFailed);
     _onAdClosed = std::move(onAdClosed);
-    // With an ad on screen this caller takes over its outcome, reward included; a second ad would only
-    // fail.
-    if (_isShowing) return;
     // A reward earned before this show (a notice after an earlier close) must not pay this one.
     _isRewardSuccess = false;
     if (std::shared_ptr<IRewardedAdAdapter> adapter = ChooseWaitingForFirst(placement)) {

@@ -30,7 +30,8 @@ public:
     std::vector<Config::MediationPriority> MediationPriorities() const override;
 
     // `onAdClosed(rewarded)` one frame after the ad has closed; `onAdShowFailed()` at once when nothing
-    // was shown, or when the show failed. A later Show replaces both.
+    // was shown, or when the show failed; one of them, once. While an ad is on screen (until its close
+    // report) a Show is refused at once (`onAdShowFailed()`) and the ad keeps reporting to its viewer.
     void Show(const std::string& placement, std::function<void()> onAdShowFailed,
               std::function<void(bool)> onAdClosed);
 
