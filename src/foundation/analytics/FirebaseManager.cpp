@@ -1,6 +1,7 @@
 #include "foundation/analytics/FirebaseManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/system/AppInfo.h"
 #include "engine/system/DateTime.h"
 #include "engine/system/WallClock.h"
@@ -61,6 +62,15 @@ FirebaseManager::FirebaseManager() {
         {C::RC_TRX_ADMOB_REWARDED_ECPM, 100},
         {C::RC_TRX_NATIVE_OVERLAY_REFRESH_INTERVAL, 60},
     };
+}
+
+engine::Sequence FirebaseManager::WaitForRemoteConfig(float maxSeconds) {
+    float elapsed = 0.0f;
+    while (!Instance().IsRemoteConfigSettled()) {
+        co_await engine::Wait::NextFrame();
+        elapsed += engine::Time::UnscaledDeltaTime();
+        if (elapsed > maxSeconds) break;
+    }
 }
 
 void FirebaseManager::Initialize(bool initializeFirebaseMessaging) {

@@ -5,6 +5,7 @@
 // the service answers (its activated values, or the same defaults). Main thread, except where noted.
 
 #include "engine/core/Event.h"
+#include "engine/core/Sequence.h"
 #include "foundation/analytics/FirebaseEvent.h"
 #include "foundation/analytics/FirebaseProperty.h"
 #include "foundation/common/LazyInstance.h"
@@ -64,6 +65,13 @@ public:
     bool IsInitialized() const { return _isInitialized; }
     bool IsRemoteConfigFetched() const { return _isRemoteConfigFetched; }
     bool IsRemoteConfigFetchError() const { return _isRemoteConfigFetchError; }
+    // The fetch sequence has ended: fetched and activated, or failed.
+    bool IsRemoteConfigSettled() const { return _isRemoteConfigFetched || _isRemoteConfigFetchError; }
+
+    // For a sequence to await: waits frame by frame until the remote configuration has settled, but
+    // stops once the summed unscaled frame time passes `maxSeconds`, because a fetch that was never
+    // asked for, or never answers, must hold nobody for good. Returns at once when already settled.
+    static engine::Sequence WaitForRemoteConfig(float maxSeconds);
 
     // Raised on the main thread when the fetch sequence ends: true after a fetch and activation.
     // Subscribing and unsubscribing are safe from any thread.

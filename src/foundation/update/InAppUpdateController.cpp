@@ -9,8 +9,6 @@
 #include "foundation/common/RerozevavConstants.h"
 #include "foundation/data/TRXData.h"
 #include "foundation/update/AppVersion.h"
-#include "sdk/analytics/AnalyticsService.h"
-#include "sdk/analytics/ServiceApp.h"
 #include "sdk/store/AppUpdateManager.h"
 
 namespace RerozevavFoundation::InAppUpdate {
@@ -53,15 +51,6 @@ void InAppUpdateController::StartUpdate() {
     StartSequence(ProcessSequence());
 }
 
-bool InAppUpdateController::RemoteConfigSettled() {
-    const FirebaseManager& manager = FirebaseManager::Instance();
-    if (manager.IsRemoteConfigFetched() || manager.IsRemoteConfigFetchError()) return true;
-    // After a failed dependency check the manager never fetches; waiting on would hold the scene for good.
-    if (manager.IsInitialized()) return false;
-    const auto status = sdk::AnalyticsService::Get().App().LastStatus();
-    return status && *status != sdk::DependencyStatus::Available;
-}
-
 bool InAppUpdateController::IsAppOlderThanLatest() {
     const std::string appText = engine::AppInfo::Version();
     const std::string latestText = TRXData::LatestVersion();
@@ -83,7 +72,10 @@ bool InAppUpdateController::IsAppOlderThanLatest() {
 
 engine::Sequence InAppUpdateController::CheckSequence() {
     _loading = true;
-    co_await engine::Wait::Until([] { return RemoteConfigSettled(); });
+    co_await FirebaseManager::WaitForRemoteConfig(RemoteConfigWaitSeconds);
+    if (!FirebaseManager::Instance().IsRemoteConfigSettled())
+        engine::Log::Warning("InAppUpdateController: the remote configuration did not settle within ",
+                             RemoteConfigWaitSeconds, " s; the update check goes on without it");
     if (IsAppOlderThanLatest()) {
         const auto query = _appUpdateManager->GetAppUpdateInfo();
         co_await engine::Wait::Async(query);

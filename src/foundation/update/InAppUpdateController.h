@@ -1,8 +1,8 @@
 #pragma once
-// On the foundation's root object: once the remote configuration has settled, compares the app's
-// version with the remote latest version and, when the store reports an update for a newer one,
-// runs the store's immediate update. Whatever happens short of a restart, it ends by invoking
-// OnAppNotUpdated, on which the scene may go on. One pass per run.
+// On the foundation's root object: once the remote configuration has settled (or a bounded wait for
+// it has passed), compares the app's version with the remote latest version and, when the store reports an
+// update for a newer one, runs the store's immediate update. Whatever happens short of a restart, it ends by
+// invoking OnAppNotUpdated, on which the scene may go on. One pass per run.
 
 #include "engine/core/Bindings.h"
 #include "engine/core/Component.h"
@@ -23,6 +23,10 @@ namespace RerozevavFoundation::InAppUpdate {
 
 class InAppUpdateController : public engine::Component {
 public:
+    // The longest wait for the remote configuration, in unscaled seconds; after it the check goes on
+    // with the latest version the getter answers then (its default is the app's own version).
+    static constexpr float RemoteConfigWaitSeconds = 10.0f;
+
     static void Register(engine::Registry& registry);
 
     InAppUpdateController();
@@ -44,9 +48,6 @@ protected:
 private:
     engine::Sequence CheckSequence();
     engine::Sequence ProcessSequence();
-    // The remote configuration was fetched and activated, failed to fetch, or will never be fetched
-    // because the analytics service's dependency check failed.
-    static bool RemoteConfigSettled();
     static bool IsAppOlderThanLatest();
 
     std::unique_ptr<sdk::AppUpdateManager> _appUpdateManager;

@@ -118,6 +118,32 @@ TEST_F(InAppUpdateControllerTest, TheCheckWaitsForTheRemoteConfiguration) {
     EXPECT_EQ(Store().InfoRequests(), 1);
 }
 
+TEST_F(InAppUpdateControllerTest, RemoteConfigurationNeverAskedForStillEndsTheFlowAfterTheWait) {
+    Install("1.9.5", "2.0");
+    SetStore(11);
+    StartUp(false);
+    FirebaseManager::Instance().Initialize(false); // the analytics set-up, but no remote configuration
+    ASSERT_TRUE(SettleUntil([] { return FirebaseManager::Instance().IsInitialized(); }));
+    StepFrames(98, 0.1f); // 9.8 s of frames
+    EXPECT_TRUE(controller->Loading());
+    EXPECT_EQ(listener->calls, 0);
+    StepFrames(3, 0.1f); // the summed frame time passes the wait
+    ASSERT_TRUE(RunUntilNotUpdated());
+    EXPECT_EQ(listener->calls, 1);
+    EXPECT_FALSE(controller->Loading());
+    EXPECT_EQ(Store().InfoRequests(), 0) << "the default latest version is the app's own";
+    EXPECT_TRUE(log.Contains("remote configuration", engine::LogLevel::Warning));
+}
+
+TEST_F(InAppUpdateControllerTest, TheWaitIsInUnscaledTime) {
+    Install("1.9.5", "2.0");
+    SetStore(11);
+    StartUp(false);
+    world().SetTimeScale(0.0f);
+    StepFrames(101, 0.1f);
+    ASSERT_TRUE(RunUntilNotUpdated());
+}
+
 TEST_F(InAppUpdateControllerTest, WithoutANetworkTheDefaultLatestVersionAsksNothing) {
     sdk::AnalyticsScenario offline;
     offline.fetchSucceeds = false;
@@ -137,7 +163,10 @@ TEST_F(InAppUpdateControllerTest, AFailedDependencyCheckStillEndsTheFlow) {
     Install("1.9.5", "2.0");
     SetStore(11);
     StartUp();
-    ASSERT_TRUE(RunUntilNotUpdated()) << "the flow must not wait for a fetch that never comes";
+    SettledFrames(3);
+    EXPECT_EQ(listener->calls, 0);
+    StepFrames(101, 0.1f); // past the wait for the remote configuration
+    ASSERT_TRUE(RunUntilNotUpdated()) << "the flow must not wait for good for a fetch that never comes";
     EXPECT_FALSE(FirebaseManager::Instance().IsRemoteConfigFetched());
     EXPECT_FALSE(FirebaseManager::Instance().IsRemoteConfigFetchError());
     EXPECT_EQ(Store().InfoRequests(), 0) << "the default latest version is the app's own";

@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
-#include "engine/core/Time.h"
 #include "foundation/ads/adapters/admob/AdmobAppOpenAd.h"
 #include "foundation/ads/adapters/max/MaxAppOpenAd.h"
 #include "foundation/ads/adapters/yandex/YandexAppOpenAd.h"
@@ -64,16 +63,7 @@ void TRXAppOpenAd::Init() {
 
 engine::Sequence TRXAppOpenAd::BuildAdapters() {
     // The network switches are remote values: wait for them, but not for long.
-    auto settled = [] {
-        const Firebase::FirebaseManager& firebase = Firebase::FirebaseManager::Instance();
-        return firebase.IsRemoteConfigFetched() || firebase.IsRemoteConfigFetchError();
-    };
-    float elapsed = 0.0f;
-    while (!settled()) {
-        co_await engine::Wait::NextFrame();
-        elapsed += engine::Time::UnscaledDeltaTime();
-        if (elapsed > RemoteConfigWaitSeconds) break;
-    }
+    co_await Firebase::FirebaseManager::WaitForRemoteConfig(RemoteConfigWaitSeconds);
     AddAdapters(&TRXAppOpenAd::CreateAdapter);
     _isInitialized = true;
     _isInitializing = false;
