@@ -24,8 +24,10 @@ list(APPEND ENGINE_TEST_SOURCES
 list(APPEND ENGINE_TEST_SOURCES
   ${CMAKE_SOURCE_DIR}/tests/engine/core/EventTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/engine/core/LifecycleTests.cpp
+  ${CMAKE_SOURCE_DIR}/tests/engine/core/MainThreadTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/engine/core/RegistryTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/engine/core/SceneTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/engine/core/SequenceTests.cpp
+  ${CMAKE_SOURCE_DIR}/tests/engine/core/SubscriptionsTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/engine/core/TemplateTests.cpp
 )

@@ -16,7 +16,6 @@ list(APPEND FOUNDATION_TEST_SOURCES
   ${CMAKE_SOURCE_DIR}/tests/foundation/ads/adapters/AdmobBannerAdTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/foundation/ads/adapters/AdmobMrecAdTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/foundation/ads/adapters/AdmobNativeOverlayAdTests.cpp
-  ${CMAKE_SOURCE_DIR}/tests/foundation/ads/adapters/AdmobNoticesTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/foundation/ads/facades/AdPixelSizeTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/foundation/ads/facades/TRXBannerAdTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/foundation/ads/facades/TRXMrecAdTests.cpp

@@ -471,9 +471,9 @@ void World::Tick() {
     _ticking = true;
 
     AdvanceTime();
-    MainThread::Drain(); // work handed over from other threads
     for (auto& s : _systems)
         s->OnInput();                            // input
+    MainThread::Drain();                         // work handed over by other threads and by input
     RunStarts();                                 // OnStart of components not yet started
     RunPhysicsSteps();                           // OnPhysicsStep, physics waits, simulation, contacts
     RunFrameHooks(HookFrame);                    // OnFrame

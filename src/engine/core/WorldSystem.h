@@ -9,7 +9,7 @@ class World;
 class WorldSystem {
 public:
     virtual ~WorldSystem() = default;
-    // First in the frame, after main-thread work: read input.
+    // First in the frame: read input. Work it hands to the main-thread queue runs right after.
     virtual void OnInput() {}
     // In each physics step after OnPhysicsStep and the physics-step waits: simulate and report contacts.
     virtual void OnSimulate(float step) { (void)step; }

@@ -1,5 +1,8 @@
 #include "foundation/common/TRXMainThreadDispatcher.h"
 
+#include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Registry.h"
 #include "engine/core/StaticState.h"
 
@@ -41,22 +44,16 @@ void TRXMainThreadDispatcher::Enqueue(std::function<void()> action) {
 void TRXMainThreadDispatcher::Enqueue(engine::Sequence sequence) {
     // Sequences move but do not copy; the queued action shares the one it will start.
     auto held = std::make_shared<engine::Sequence>(std::move(sequence));
-    std::lock_guard lock(_queueLock);
-    _executionQueue.push_back([this, held] { StartSequence(std::move(*held)); });
-}
-
-void TRXMainThreadDispatcher::OnFrame() {
-    for (;;) {
-        std::function<void()> action;
-        {
-            std::lock_guard lock(_queueLock);
-            if (_executionQueue.empty()) return;
-            action = std::move(_executionQueue.front());
-            _executionQueue.pop_front();
+    engine::MainThread::Post([self = engine::Ref<TRXMainThreadDispatcher>(this), held] {
+        TRXMainThreadDispatcher* dispatcher = self.Get();
+        if (!dispatcher) return; // gone with its root at the end of the run
+        if (!dispatcher->Enabled()) {
+            engine::Log::Warning("TRXMainThreadDispatcher on '", dispatcher->GetTransform().Path(),
+                                 "' is a disabled copy; the work given to it is dropped");
+            return;
         }
-        // Outside the lock: the action may enqueue again, and other threads never wait for it.
-        action();
-    }
+        dispatcher->StartSequence(std::move(*held));
+    });
 }
 
 engine::Sequence TRXMainThreadDispatcher::ActionWrapper(std::function<void()> action) {

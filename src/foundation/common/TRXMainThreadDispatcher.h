@@ -1,15 +1,15 @@
 #pragma once
 // Moves work from the ad and consent SDKs' callback threads onto the main thread. A component of the
-// foundation's root object: each frame it runs everything queued, oldest first; work queued while it
-// drains runs in the same drain. The first dispatcher is published; a later one disables itself.
+// foundation's root object that hands everything to the engine's main-thread queue, so the work runs
+// in the next frame's drain, oldest first, and work queued while it drains runs in the same drain.
+// The work starts as a sequence on the dispatcher. The first dispatcher is published; a later one
+// disables itself, and work given to it is dropped.
 
 #include "engine/core/Component.h"
 #include "engine/core/Sequence.h"
 
 #include <atomic>
-#include <deque>
 #include <functional>
-#include <mutex>
 
 namespace engine {
 class Registry;
@@ -31,15 +31,12 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnFrame() override;
     void OnDestroy() override;
 
 private:
     static engine::Sequence ActionWrapper(std::function<void()> action);
 
     static std::atomic<TRXMainThreadDispatcher*> s_instance;
-    std::mutex _queueLock;
-    std::deque<std::function<void()>> _executionQueue;
 };
 
 } // namespace RerozevavFoundation::Common

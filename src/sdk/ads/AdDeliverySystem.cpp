@@ -17,7 +17,10 @@ void AdDeliverySystem::OnInput() {
 void AdDeliverySystem::InstallIntoCurrentWorld() {
     engine::World* world = engine::World::CurrentOrNull();
     if (!world) return;
-    if (!world->FindSystem<AdDeliverySystem>()) world->AddSystem(std::make_unique<AdDeliverySystem>());
+    if (!world->FindSystem<AdDeliverySystem>()) {
+        world->AddSystem(std::make_unique<AdDeliverySystem>());
+        AdDelivery::PumpAll(engine::Time::RealtimeSinceStartup());
+    }
     s_installed = true;
 }
 

@@ -15,8 +15,9 @@ class AdDeliverySystem final : public engine::WorldSystem {
 public:
     void OnInput() override;
 
-    // Adds the system to the current world unless it has one. Main thread, outside the frame's
-    // system calls (the deliveries call it from the main-thread queue).
+    // Adds the system to the current world unless it has one, and then runs what is due at once, since
+    // the frame's input phase has passed. Main thread, outside the frame's system calls (the deliveries
+    // call it from the main-thread queue).
     static void InstallIntoCurrentWorld();
     // True once a world got the system since the last reset; readable from any thread.
     static bool Installed() { return s_installed.load(); }

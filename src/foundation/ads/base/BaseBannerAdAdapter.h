@@ -5,7 +5,6 @@
 #include "engine/core/Event.h"
 #include "foundation/ads/contracts/IBannerAdAdapter.h"
 
-#include <atomic>
 #include <string>
 
 namespace RerozevavFoundation::Ads {
@@ -21,7 +20,7 @@ public:
     // Nothing raises it in this build.
     engine::SafeEvent<IBannerAdAdapter*>& OnHeightChanged() { return _onHeightChanged; }
 
-    float HeightInPixels() const override { return _heightInPixels.load(); }
+    float HeightInPixels() const override { return _heightInPixels; }
     Config::PriorityConfig PriorityConfig() const override { return _priorityConfig; }
     void SetPriorityConfig(const Config::PriorityConfig& config) override { _priorityConfig = config; }
     double AdValue() const override { return _adValue; }
@@ -41,8 +40,7 @@ protected:
     double _adValue = 0.0;
     std::string _loadedNetworkName;
     AdPosition _currentPosition = AdPosition::Bottom;
-    // Written on an SDK thread by one network's loaded notice.
-    std::atomic<float> _heightInPixels;
+    float _heightInPixels;
     bool _isShowing = false;
     bool _isLoaded = false;
     Config::PriorityConfig _priorityConfig;

@@ -1,13 +1,11 @@
 #pragma once
 // The scene-component base of the three full-screen facades (app open, interstitial, rewarded): whether
 // an ad is on screen, when the last one closed, and the facade's mediation list. The app-open gate
-// reads IsShowing and LastShowTimestamp of all three. Main thread, except IsShowing, which one
-// network's reward notice reads on its own thread.
+// reads IsShowing and LastShowTimestamp of all three. Main thread.
 
 #include "engine/core/Component.h"
 #include "foundation/config/MediationPriority.h"
 
-#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -21,7 +19,7 @@ class BaseFullscreenAdComponent : public engine::Component {
 public:
     static void Register(engine::Registry& registry);
 
-    bool IsShowing() const { return _isShowing.load(); }
+    bool IsShowing() const { return _isShowing; }
     // Unix seconds of the last close (interstitial and rewarded: also of the last show failure); 0 before.
     std::int64_t LastShowTimestamp() const { return _lastShowTimestamp; }
     // The facade's list from the settings asset; empty (with an error) when the asset is missing.
@@ -46,7 +44,7 @@ public:
     }
 
 protected:
-    std::atomic<bool> _isShowing{false};
+    bool _isShowing = false;
     std::int64_t _lastShowTimestamp = 0;
 };
 

@@ -4,7 +4,6 @@
 #include "engine/core/Event.h"
 #include "foundation/ads/contracts/INativeOverlayAdAdapter.h"
 
-#include <atomic>
 #include <string>
 
 namespace RerozevavFoundation::Ads {
@@ -17,7 +16,7 @@ public:
     engine::SafeEvent<INativeOverlayAdAdapter*>& OnAdClicked() override { return _onAdClicked; }
     engine::SafeEvent<INativeOverlayAdAdapter*>& OnAdRendered() override { return _onAdRendered; }
 
-    float HeightInPixels() const override { return _heightInPixels.load(); }
+    float HeightInPixels() const override { return _heightInPixels; }
     Config::PriorityConfig PriorityConfig() const override { return _priorityConfig; }
     void SetPriorityConfig(const Config::PriorityConfig& config) override { _priorityConfig = config; }
     double AdValue() const override { return _adValue; }
@@ -37,8 +36,7 @@ protected:
 
     double _adValue = 0.0;
     std::string _loadedNetworkName;
-    // Written on an SDK thread when one network renders its ad there.
-    std::atomic<float> _heightInPixels{0.0f};
+    float _heightInPixels = 0.0f;
     std::string _currentPlacement;
     Config::PriorityConfig _priorityConfig;
 

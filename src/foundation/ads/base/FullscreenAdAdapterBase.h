@@ -8,7 +8,6 @@
 #include "foundation/common/RerozevavConstants.h"
 #include "foundation/config/PriorityConfig.h"
 
-#include <atomic>
 #include <string>
 
 namespace RerozevavFoundation::Ads {
@@ -27,7 +26,7 @@ public:
 
     Config::PriorityConfig PriorityConfig() const override { return _priorityConfig; }
     void SetPriorityConfig(const Config::PriorityConfig& config) override { _priorityConfig = config; }
-    double AdValue() const override { return _loadedAdValue.load(); }
+    double AdValue() const override { return _loadedAdValue; }
     std::string LoadedNetworkName() const override { return _loadedNetworkName; }
 
 protected:
@@ -44,8 +43,7 @@ protected:
     }
 
     std::string _loadedNetworkName = RerozevavConstants::AD_NETWORK_NAME_NONE;
-    // Written on an SDK thread by one network's load completion.
-    std::atomic<double> _loadedAdValue{0.0};
+    double _loadedAdValue = 0.0;
     Config::PriorityConfig _priorityConfig;
     int _loadingRetryAttempts = 0;
 

@@ -1,6 +1,6 @@
 #pragma once
-// A network's rewarded adapter. Events carry the adapter; subscribing is safe from any thread. Every
-// event comes on the main thread except OnAdRewardSuccess, which one network raises on its own thread.
+// A network's rewarded adapter. Events carry the adapter; subscribing is safe from any thread, and
+// the adapter raises them on the main thread, the reward before the close.
 
 #include "engine/core/Event.h"
 #include "foundation/ads/contracts/IFullscreenAdAdapter.h"

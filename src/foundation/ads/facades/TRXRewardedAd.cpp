@@ -8,6 +8,8 @@
 #include "foundation/config/DoduzuvarEruRiveruraDivevu.h"
 #include "foundation/platform/GuardManager.h"
 
+#include <utility>
+
 namespace RerozevavFoundation::Ads {
 
 using Analytics::BuiltinAnalytics;
@@ -93,8 +95,8 @@ void TRXRewardedAd::HandleAdClicked(IRewardedAdAdapter*) {
 }
 
 void TRXRewardedAd::HandleAdRewardSuccess(IRewardedAdAdapter* adapter) {
-    // Any thread. Only the ad on screen can earn the reward.
-    if (_isShowing.load() && _showingAdapter.load() == adapter) _isRewardSuccess = true;
+    // Only the ad on screen can earn the reward.
+    if (_isShowing && _showingAdapter == adapter) _isRewardSuccess = true;
 }
 
 void TRXRewardedAd::HandleAdShowFailed(IRewardedAdAdapter* raw) {
@@ -115,7 +117,7 @@ engine::Sequence TRXRewardedAd::ReportCloseNextFrame(std::weak_ptr<IRewardedAdAd
     _isShowing = false;
     _showingAdapter = nullptr;
     _lastShowTimestamp = NowUnixSeconds();
-    const bool rewarded = _isRewardSuccess.exchange(false);
+    const bool rewarded = std::exchange(_isRewardSuccess, false);
     _onAdShowFailed = nullptr;
     RunOnce(_onAdClosed, rewarded);
     Reload(weak.lock());

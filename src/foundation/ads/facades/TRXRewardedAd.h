@@ -1,15 +1,13 @@
 #pragma once
 // The rewarded facade: the interstitial facade's machine plus the reward. A reward notice counts only
 // for the ad this facade is showing, and each show starts without one; the close report comes one
-// frame after the adapter's close, carrying whether the reward was earned. Main thread, except the
-// reward notice, which one network sends from its own thread.
+// frame after the adapter's close, carrying whether the reward was earned. Main thread.
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "foundation/ads/base/FullscreenAdFacade.h"
 #include "foundation/ads/contracts/IRewardedAdAdapter.h"
 
-#include <atomic>
 #include <functional>
 #include <string>
 
@@ -57,9 +55,9 @@ private:
     bool _isInitialized = false;
     std::function<void()> _onAdShowFailed;
     std::function<void(bool)> _onAdClosed;
-    std::atomic<bool> _isRewardSuccess{false};
+    bool _isRewardSuccess = false;
     // The adapter whose ad is on screen; a reward notice from any other is ignored.
-    std::atomic<IRewardedAdAdapter*> _showingAdapter{nullptr};
+    IRewardedAdAdapter* _showingAdapter = nullptr;
 };
 
 } // namespace RerozevavFoundation::Ads

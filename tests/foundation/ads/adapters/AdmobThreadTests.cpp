@@ -68,6 +68,21 @@ TEST_F(AdmobThreadTest, AnEmptyUnitIdFailsThroughTheDispatcher) {
     EXPECT_EQ(offMain.load(), 0);
 }
 
+TEST_F(AdmobThreadTest, TheRewardComesOnTheMainThreadAheadOfTheClose) {
+    auto adapter = std::make_shared<AdmobRewardedAd>();
+    AdapterRecorder recorder(*adapter);
+    WatchThreads(*adapter);
+    adapter->OnAdRewardSuccess().Add([this](auto*) { offMain += std::this_thread::get_id() != mainThread; });
+    adapter->LoadAd();
+    ASSERT_TRUE(FramesUntil([&] { return !recorder.events.empty(); }));
+    adapter->Show("revive");
+    Seconds(2);
+    sdk::AdScreen::CloseShowingAd();
+    Frames(2);
+    EXPECT_EQ(recorder.events, (Strings{"loaded", "showed revive", "reward", "closed"}));
+    EXPECT_EQ(offMain.load(), 0);
+}
+
 TEST_F(AdmobThreadTest, TheRewardFromTheSdksThreadPaysTheShowingAd) {
     UseSettings(R"({"_rewarded": {"android": [{"adPlatform": "Admob"}]},
                     "_admob": {"android": {"rewarded": "admob-rewarded"}}})");

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/system/Screen.h"
+#include "foundation/ads/adapters/admob/AdmobManager.h"
 #include "foundation/ads/adapters/admob/AdmobUtil.h"
 #include "foundation/ads/base/BaseFullscreenAdComponent.h"
 #include "foundation/common/RerozevavConstants.h"
@@ -40,7 +41,7 @@ std::string NewRequestId() {
 } // namespace
 
 AdmobBannerAd::~AdmobBannerAd() {
-    _notices.reset();
+    _notices.Clear();
     if (_bannerView) _bannerView->Destroy();
 }
 
@@ -52,7 +53,7 @@ void AdmobBannerAd::Load(AdPosition position) {
     _keepRefreshingBanner = false;
     if (_bannerView) {
         // A load replaces the view; its notices still on their way no longer count.
-        _notices.reset();
+        _notices.Clear();
         _bannerView->Destroy();
     }
     const auto settings = Config::DoduzuvarEruRiveruraDivevu::AppSettings();
@@ -82,26 +83,29 @@ void AdmobBannerAd::Load(AdPosition position) {
 }
 
 void AdmobBannerAd::ListenTo(const std::shared_ptr<sdk::SecondNetworkBannerView>& view) {
-    _notices = std::make_unique<AdmobNotices>(view);
     std::weak_ptr<AdmobBannerAd> weak = weak_from_this();
     auto onAdapter = [weak](void (AdmobBannerAd::*handler)()) {
         return [weak, handler](auto&&...) {
             if (auto self = weak.lock()) ((*self).*handler)();
         };
     };
-    _notices->Listen(view->OnLoaded, onAdapter(&AdmobBannerAd::HandleLoaded));
-    _notices->Listen(view->OnLoadFailed, onAdapter(&AdmobBannerAd::HandleLoadFailed));
-    _notices->Listen(view->OnImpressionRecorded, onAdapter(&AdmobBannerAd::HandleImpression));
-    _notices->Listen(view->OnClicked, onAdapter(&AdmobBannerAd::HandleClicked));
-    _notices->ListenEvenAfterStop(view->OnPaid, [unitId = view->UnitId()](sdk::SecondNetworkAdValue value) {
-        AdmobManager::Instance().LogAdImpression(value, RerozevavConstants::AD_FORMAT_BANNER, unitId,
-                                                 BannerPlacement);
-    });
+    _notices.Listen(view->OnLoaded, AdmobManager::Dispatch, onAdapter(&AdmobBannerAd::HandleLoaded));
+    _notices.Listen(view->OnLoadFailed, AdmobManager::Dispatch, onAdapter(&AdmobBannerAd::HandleLoadFailed));
+    _notices.Listen(view->OnImpressionRecorded, AdmobManager::Dispatch,
+                    onAdapter(&AdmobBannerAd::HandleImpression));
+    _notices.Listen(view->OnClicked, AdmobManager::Dispatch, onAdapter(&AdmobBannerAd::HandleClicked));
+    _notices.Listen(
+        view->OnPaid, AdmobManager::Dispatch,
+        [unitId = view->UnitId()](sdk::SecondNetworkAdValue value) {
+            AdmobManager::Instance().LogAdImpression(value, RerozevavConstants::AD_FORMAT_BANNER, unitId,
+                                                     BannerPlacement);
+        },
+        engine::Subscriptions::AfterClear::Run);
 }
 
 void AdmobBannerAd::HandleLoaded() {
     _lastAdLoaded = Now();
-    if (_bannerView) _heightInPixels = std::max(_heightInPixels.load(), _bannerView->GetHeightInPixels());
+    if (_bannerView) _heightInPixels = std::max(_heightInPixels, _bannerView->GetHeightInPixels());
     InvokeOnAdLoaded();
 }
 
@@ -164,7 +168,7 @@ void AdmobBannerAd::Hide() {
 
 void AdmobBannerAd::Destroy() {
     if (_bannerView) {
-        _notices.reset();
+        _notices.Clear();
         _bannerView->Destroy();
         _bannerView.reset();
         _isLoaded = false;

@@ -7,7 +7,7 @@
 // thread through the dispatcher; those of a view already replaced are dropped, its paid value aside.
 
 #include "engine/core/Sequence.h"
-#include "foundation/ads/adapters/admob/AdmobNotices.h"
+#include "engine/core/Subscriptions.h"
 #include "foundation/ads/base/BaseBannerAdAdapter.h"
 #include "foundation/ads/contracts/ICollapsibleBanner.h"
 #include "foundation/ads/contracts/IManualRefreshBanner.h"
@@ -65,7 +65,8 @@ private:
                                          double seconds);
 
     std::shared_ptr<sdk::SecondNetworkBannerView> _bannerView;
-    std::unique_ptr<AdmobNotices> _notices;
+    // Declared after the SDK object whose notices they are, so they go first.
+    engine::Subscriptions _notices;
     bool _keepRefreshingBanner = false;
     // Names the pending refresh, so an older one still waiting cannot act for a newer one.
     std::uint64_t _refreshGeneration = 0;

@@ -1,18 +1,17 @@
 #pragma once
 // What the second network's three full-screen adapters share over their base `AdapterBase`. The SDK answers
-// on its own threads: the held ad and the values are written there (guarded or atomic), and every
-// contract event, the paid impression's report included, reaches the main thread through
-// AdmobManager::Dispatch. Loads asked for before the SDK is ready run once it is; the adapter listens
-// for that before it starts the initialisation, so no first load is lost.
+// on its own threads; every answer and notice is handed to the main thread through AdmobManager::Dispatch
+// and handled there, so the held ad and the values live on the main thread only. Loads asked for before
+// the SDK is ready run once it is; the adapter listens for that before it starts the initialisation, so no
+// first load is lost.
 
+#include "engine/core/Subscriptions.h"
 #include "foundation/ads/AdPlatform.h"
 #include "foundation/ads/adapters/admob/AdmobManager.h"
 #include "sdk/secondnetwork/SecondNetworkFullscreenAd.h"
 
-#include <atomic>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 
@@ -27,10 +26,9 @@ public:
     }
 
     Ads::AdPlatform AdPlatform() const override { return AdPlatform::Admob; }
-    bool IsLoaded() const override { return HeldAd() != nullptr; }
+    bool IsLoaded() const override { return _ad != nullptr; }
     double AdValue() const override {
-        const double loaded = this->_loadedAdValue.load();
-        return loaded != 0.0 ? loaded : _estimatedAdValue.load();
+        return this->_loadedAdValue != 0.0 ? this->_loadedAdValue : _estimatedAdValue;
     }
 
     void LoadAd() override {
@@ -50,16 +48,14 @@ public:
 
     void Show(const std::string& placement) override {
         _currentPlacement = placement;
-        if (auto ad = HeldAd()) ad->Show();
+        if (_ad) _ad->Show();
     }
 
+    // The ad's notices still on their way are dropped with it, its paid value aside.
     void Destroy() override {
-        std::shared_ptr<sdk::SecondNetworkFullscreenAd> ad;
-        {
-            std::lock_guard lock(_adMutex);
-            ad.swap(_ad);
-        }
-        if (ad) ad->Destroy();
+        _notices.Clear();
+        if (_ad) _ad->Destroy();
+        _ad.reset();
     }
 
 protected:
@@ -70,23 +66,18 @@ protected:
     // The value each load sets as the loaded value (0: none, the paid value decides).
     virtual double LoadedValueSetting() const { return 0.0; }
 
-    std::shared_ptr<sdk::SecondNetworkFullscreenAd> HeldAd() const {
-        std::lock_guard lock(_adMutex);
-        return _ad;
-    }
+    const std::shared_ptr<sdk::SecondNetworkFullscreenAd>& HeldAd() const { return _ad; }
 
-    // Runs `action` on the adapter on the main thread, unless the adapter is gone by then.
-    template <typename F> void OnMain(F action) {
-        auto weak = this->weak_from_this();
+    // Runs `action` on the adapter on the main thread, unless the adapter is gone by then. Any thread.
+    template <typename F> static void OnMain(std::weak_ptr<AdmobFullscreenAdapter> weak, F action) {
         AdmobManager::Dispatch([weak, action] {
             if (auto self = weak.lock()) action(*self);
         });
     }
 
-    std::string _currentPlacement; // main thread
+    std::string _currentPlacement;
     bool _isInitializationCalled = false;
-    // Written on the SDK's thread by paid notices.
-    std::atomic<double> _estimatedAdValue{0.0};
+    double _estimatedAdValue = 0.0;
 
 private:
     using Self = AdmobFullscreenAdapter<AdapterBase>;
@@ -94,63 +85,64 @@ private:
     void InternalLoadAd() {
         const std::string unitId = UnitId();
         if (unitId.empty()) {
-            OnMain([](Self& self) { self.InvokeOnAdLoadFailed(); });
+            OnMain(this->weak_from_this(), [](Self& self) { self.InvokeOnAdLoadFailed(); });
             return;
         }
-        // The remote setting is read here, on the main thread, and applied when the ad arrives.
+        // The remote setting is read when the load starts and applied when the ad arrives.
         const double loadedValue = LoadedValueSetting();
         auto weak = this->weak_from_this();
         sdk::SecondNetworkFullscreenAd::Load(
             Format(), unitId, sdk::SecondNetworkAdRequest{},
             [weak, loadedValue](std::shared_ptr<sdk::SecondNetworkFullscreenAd> ad,
                                 std::optional<sdk::SecondNetworkAdError> error) {
-                if (auto self = weak.lock()) self->HandleLoadCompleted(std::move(ad), error, loadedValue);
+                OnMain(weak, [ad, error, loadedValue](Self& self) {
+                    self.HandleLoadCompleted(ad, error, loadedValue);
+                });
             });
     }
 
-    // May run on the SDK's thread.
-    void HandleLoadCompleted(std::shared_ptr<sdk::SecondNetworkFullscreenAd> ad,
+    void HandleLoadCompleted(const std::shared_ptr<sdk::SecondNetworkFullscreenAd>& ad,
                              const std::optional<sdk::SecondNetworkAdError>& error, double loadedValue) {
         if (!ad || error) {
-            OnMain([](Self& self) { self.InvokeOnAdLoadFailed(); });
+            this->InvokeOnAdLoadFailed();
             return;
         }
         // Every load takes the setting as it is now, 0 included, so a setting turned off hands the
         // value back to the paid notices.
         this->_loadedAdValue = loadedValue;
-        {
-            std::lock_guard lock(_adMutex);
-            _ad = ad;
-        }
+        _notices.Clear();
+        _ad = ad;
         Listen(*ad);
-        OnMain([](Self& self) { self.InvokeOnAdLoaded(); });
+        this->InvokeOnAdLoaded();
     }
 
     void Listen(sdk::SecondNetworkFullscreenAd& ad) {
         auto weak = this->weak_from_this();
-        auto onMain = [weak](auto action) {
-            return [weak, action](auto&&...) {
-                if (auto self = weak.lock()) self->OnMain(action);
+        auto on = [weak](void (Self::*handler)()) {
+            return [weak, handler](auto&&...) {
+                if (auto self = weak.lock()) ((*self).*handler)();
             };
         };
-        ad.OnContentClosed.Add(onMain([](Self& self) { self.InvokeOnAdClosed(); }));
-        ad.OnContentFailed.Add(onMain([](Self& self) { self.InvokeOnAdShowFailed(); }));
-        ad.OnImpressionRecorded.Add(
-            onMain([](Self& self) { self.InvokeOnAdShowed(self._currentPlacement); }));
-        ad.OnClicked.Add(onMain([](Self& self) { self.InvokeOnAdClicked(); }));
-        ad.OnPaid.Add([weak](sdk::SecondNetworkAdValue value) {
-            auto self = weak.lock();
-            if (!self) return;
-            self->_estimatedAdValue = static_cast<double>(value.valueMicros) / 1'000'000.0;
-            self->OnMain([value](Self& adapter) {
-                AdmobManager::Instance().LogAdImpression(value, adapter.FormatName(), adapter.UnitId(),
-                                                         adapter._currentPlacement);
-            });
-        });
+        _notices.Listen(ad.OnContentClosed, AdmobManager::Dispatch, on(&Self::InvokeOnAdClosed));
+        _notices.Listen(ad.OnContentFailed, AdmobManager::Dispatch, on(&Self::InvokeOnAdShowFailed));
+        _notices.Listen(ad.OnImpressionRecorded, AdmobManager::Dispatch, on(&Self::InvokeShowed));
+        _notices.Listen(ad.OnClicked, AdmobManager::Dispatch, on(&Self::InvokeOnAdClicked));
+        _notices.Listen(
+            ad.OnPaid, AdmobManager::Dispatch,
+            [weak](sdk::SecondNetworkAdValue value) {
+                auto self = weak.lock();
+                if (!self) return;
+                self->_estimatedAdValue = static_cast<double>(value.valueMicros) / 1'000'000.0;
+                AdmobManager::Instance().LogAdImpression(value, self->FormatName(), self->UnitId(),
+                                                         self->_currentPlacement);
+            },
+            engine::Subscriptions::AfterClear::Run);
     }
+    void InvokeShowed() { this->InvokeOnAdShowed(_currentPlacement); }
 
-    mutable std::mutex _adMutex;
     std::shared_ptr<sdk::SecondNetworkFullscreenAd> _ad;
+    // Declared after the ad whose notices they are, so they go first.
+    engine::Subscriptions _notices;
     std::uint64_t _initializedToken = 0;
 };
 

@@ -1,7 +1,6 @@
 #include "foundation/ads/adapters/admob/AdmobManager.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/MainThread.h"
 #include "foundation/analytics/BuiltinAnalytics.h"
 #include "foundation/common/TRXMainThreadDispatcher.h"
 #include "sdk/secondnetwork/SecondNetworkSdk.h"
@@ -39,11 +38,7 @@ void AdmobManager::Dispatch(std::function<void()> action) {
         dispatcher->Enqueue(std::move(action));
         return;
     }
-    static std::atomic<bool> warned{false};
-    if (!warned.exchange(true))
-        engine::Log::Warning(
-            "AdmobManager: no TRXMainThreadDispatcher; ad notices go through the engine's queue");
-    engine::MainThread::Post(std::move(action));
+    engine::Log::Error("AdmobManager: no TRXMainThreadDispatcher; a notice of the second network is lost");
 }
 
 } // namespace RerozevavFoundation::Ads

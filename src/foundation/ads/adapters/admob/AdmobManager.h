@@ -1,16 +1,13 @@
 #pragma once
 // Initialises the second network's SDK once per process and reports its paid events as ad impressions.
-// The SDK answers on threads of its own; this manager and the adapters hand everything that reaches the
-// facades, the analytics and the attribution manager to the main thread through Dispatch. Created on
-// first use.
+// The SDK answers on threads of its own; this manager and the adapters hand every answer and notice to
+// the main thread through Dispatch, and handle it there. Created on first use.
 
 #include "engine/core/Event.h"
 #include "foundation/common/LazyInstance.h"
 #include "sdk/secondnetwork/SecondNetworkNoticeTypes.h"
 
-#include <atomic>
 #include <functional>
-#include <mutex>
 #include <string>
 
 namespace RerozevavFoundation::Ads {
@@ -20,7 +17,7 @@ public:
     AdmobManager(const AdmobManager&) = delete;
     AdmobManager& operator=(const AdmobManager&) = delete;
 
-    bool IsInitialized() const { return _isInitialized.load(); }
+    bool IsInitialized() const { return _isInitialized; }
     // Starts the SDK's initialisation; nothing when it is initialised or initialising.
     void Init();
     // Raised on the main thread once the SDK has initialised; subscribers stay subscribed.
@@ -31,8 +28,7 @@ public:
     void LogAdImpression(const sdk::SecondNetworkAdValue& adValue, const std::string& adFormat,
                          const std::string& adUnitId, const std::string& placement);
 
-    // Runs `action` on the main thread through the foundation's dispatcher (the engine's main-thread
-    // queue, with a warning, when there is none). Any thread.
+    // Runs `action` on the main thread through the foundation's dispatcher. Any thread.
     static void Dispatch(std::function<void()> action);
 
 private:
@@ -41,7 +37,7 @@ private:
     static constexpr const char* kStaticStateName = "RerozevavFoundation.AdmobManager";
     static void BeforeReset();
 
-    std::atomic<bool> _isInitialized{false};
+    bool _isInitialized = false;
     bool _isInitializing = false;
 };
 

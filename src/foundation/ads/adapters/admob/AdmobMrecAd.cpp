@@ -1,13 +1,14 @@
 #include "foundation/ads/adapters/admob/AdmobMrecAd.h"
 
 #include "engine/system/Screen.h"
+#include "foundation/ads/adapters/admob/AdmobManager.h"
 #include "foundation/ads/adapters/admob/AdmobUtil.h"
 #include "foundation/common/RerozevavConstants.h"
 
 namespace RerozevavFoundation::Ads {
 
 AdmobMrecAd::~AdmobMrecAd() {
-    _notices.reset();
+    _notices.Clear();
     if (_mrecBannerView) _mrecBannerView->Destroy();
 }
 
@@ -16,24 +17,25 @@ std::string AdmobMrecAd::UnitId() {
 }
 
 void AdmobMrecAd::Listen(std::shared_ptr<sdk::SecondNetworkBannerView> view) {
-    _notices = std::make_unique<AdmobNotices>(view);
     std::weak_ptr<AdmobMrecAd> weak = weak_from_this();
-    _notices->Listen(view->OnLoadFailed, [weak](sdk::SecondNetworkAdError) {
+    _notices.Listen(view->OnLoadFailed, AdmobManager::Dispatch, [weak](sdk::SecondNetworkAdError) {
         if (auto self = weak.lock()) self->InvokeOnAdLoadFailed();
     });
-    _notices->Listen(view->OnLoaded, [weak] {
+    _notices.Listen(view->OnLoaded, AdmobManager::Dispatch, [weak] {
         if (auto self = weak.lock()) self->InvokeOnAdLoaded();
     });
-    _notices->Listen(view->OnImpressionRecorded, [weak] {
+    _notices.Listen(view->OnImpressionRecorded, AdmobManager::Dispatch, [weak] {
         if (auto self = weak.lock()) self->InvokeOnAdShowed();
     });
-    _notices->ListenEvenAfterStop(
-        view->OnPaid, [weak, unitId = view->UnitId()](sdk::SecondNetworkAdValue value) {
+    _notices.Listen(
+        view->OnPaid, AdmobManager::Dispatch,
+        [weak, unitId = view->UnitId()](sdk::SecondNetworkAdValue value) {
             const auto self = weak.lock();
             AdmobManager::Instance().LogAdImpression(value, RerozevavConstants::AD_FORMAT_MREC, unitId,
                                                      self ? self->_currentPlacement : std::string());
-        });
-    _notices->Listen(view->OnClicked, [weak] {
+        },
+        engine::Subscriptions::AfterClear::Run);
+    _notices.Listen(view->OnClicked, AdmobManager::Dispatch, [weak] {
         if (auto self = weak.lock()) self->InvokeOnAdClick();
     });
 }
@@ -41,7 +43,7 @@ void AdmobMrecAd::Listen(std::shared_ptr<sdk::SecondNetworkBannerView> view) {
 void AdmobMrecAd::Start(std::shared_ptr<sdk::SecondNetworkBannerView> view) {
     if (_mrecBannerView) {
         // A load replaces the view; its notices still on their way no longer count.
-        _notices.reset();
+        _notices.Clear();
         _mrecBannerView->Destroy();
     }
     _mrecBannerView = std::move(view);
@@ -102,7 +104,7 @@ void AdmobMrecAd::Hide() {
 
 void AdmobMrecAd::Destroy() {
     if (_mrecBannerView) {
-        _notices.reset();
+        _notices.Clear();
         _mrecBannerView->Destroy();
         _mrecBannerView.reset();
     }

@@ -3,7 +3,7 @@
 // than the one loaded, the view is destroyed and made again there. The SDK's notices reach the main
 // thread through the dispatcher; those of a view already replaced are dropped, its paid value aside.
 
-#include "foundation/ads/adapters/admob/AdmobNotices.h"
+#include "engine/core/Subscriptions.h"
 #include "foundation/ads/base/BaseMrecAdAdapter.h"
 #include "sdk/secondnetwork/SecondNetworkBannerView.h"
 
@@ -34,7 +34,8 @@ private:
     void Start(std::shared_ptr<sdk::SecondNetworkBannerView> view);
 
     std::shared_ptr<sdk::SecondNetworkBannerView> _mrecBannerView;
-    std::unique_ptr<AdmobNotices> _notices;
+    // Declared after the SDK object whose notices they are, so they go first.
+    engine::Subscriptions _notices;
 };
 
 } // namespace RerozevavFoundation::Ads

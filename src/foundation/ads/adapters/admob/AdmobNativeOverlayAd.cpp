@@ -1,5 +1,6 @@
 #include "foundation/ads/adapters/admob/AdmobNativeOverlayAd.h"
 
+#include "foundation/ads/adapters/admob/AdmobManager.h"
 #include "foundation/ads/adapters/admob/AdmobUtil.h"
 #include "foundation/ads/base/BaseFullscreenAdComponent.h"
 #include "foundation/common/RerozevavConstants.h"
@@ -76,17 +77,19 @@ void AdmobNativeOverlayAd::HandleLoadCompleted(std::shared_ptr<sdk::SecondNetwor
     }
     ForgetAd();
     _nativeOverlayAd = ad;
-    _notices = std::make_unique<AdmobNotices>(ad);
     std::weak_ptr<AdmobNativeOverlayAd> weak = weak_from_this();
-    _notices->ListenEvenAfterStop(ad->OnPaid, [weak, unitId = UnitId()](sdk::SecondNetworkAdValue value) {
-        const auto self = weak.lock();
-        AdmobManager::Instance().LogAdImpression(value, RerozevavConstants::AD_FORMAT_NATIVE_OVERLAY, unitId,
-                                                 self ? self->_currentPlacement : std::string());
-    });
-    _notices->Listen(ad->OnImpressionRecorded, [weak] {
+    _notices.Listen(
+        ad->OnPaid, AdmobManager::Dispatch,
+        [weak, unitId = UnitId()](sdk::SecondNetworkAdValue value) {
+            const auto self = weak.lock();
+            AdmobManager::Instance().LogAdImpression(value, RerozevavConstants::AD_FORMAT_NATIVE_OVERLAY,
+                                                     unitId, self ? self->_currentPlacement : std::string());
+        },
+        engine::Subscriptions::AfterClear::Run);
+    _notices.Listen(ad->OnImpressionRecorded, AdmobManager::Dispatch, [weak] {
         if (auto self = weak.lock()) self->InvokeOnAdShowed();
     });
-    _notices->Listen(ad->OnClicked, [weak] {
+    _notices.Listen(ad->OnClicked, AdmobManager::Dispatch, [weak] {
         if (auto self = weak.lock()) self->InvokeOnAdClicked();
     });
     _nativeOverlayLastLoadedTimestamp = Now();
@@ -128,7 +131,7 @@ void AdmobNativeOverlayAd::Destroy() {
 }
 
 void AdmobNativeOverlayAd::ForgetAd() {
-    _notices.reset();
+    _notices.Clear();
     if (_nativeOverlayAd) _nativeOverlayAd->Destroy();
     _nativeOverlayAd.reset();
 }

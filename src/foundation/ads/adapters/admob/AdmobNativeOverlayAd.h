@@ -6,8 +6,8 @@
 // The load's answer and the ad's notices reach the main thread through the dispatcher, where the ad is
 // kept and rendered; OnAdRendered is raised from the render itself.
 
+#include "engine/core/Subscriptions.h"
 #include "engine/math/Math.h"
-#include "foundation/ads/adapters/admob/AdmobNotices.h"
 #include "foundation/ads/base/BaseNativeOverlayAdAdapter.h"
 #include "sdk/secondnetwork/SecondNetworkNativeOverlayAd.h"
 
@@ -49,7 +49,8 @@ private:
 
     bool _isAdLoading = false;
     std::shared_ptr<sdk::SecondNetworkNativeOverlayAd> _nativeOverlayAd;
-    std::unique_ptr<AdmobNotices> _notices;
+    // Declared after the SDK object whose notices they are, so they go first.
+    engine::Subscriptions _notices;
     std::int64_t _nativeOverlayLastLoadedTimestamp = 0;
     bool _isShowing = false;
     AdPosition _currentPosition = AdPosition::Bottom;

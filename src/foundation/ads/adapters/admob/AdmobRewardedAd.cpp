@@ -21,15 +21,15 @@ double AdmobRewardedAd::LoadedValueSetting() const {
 
 void AdmobRewardedAd::Show(const std::string& placement) {
     _currentPlacement = placement;
-    const auto ad = HeldAd();
+    const auto& ad = HeldAd();
     if (!ad) {
         InvokeOnAdShowFailed();
         return;
     }
-    auto weak = weak_from_this();
-    ad->Show([weak](sdk::SecondNetworkReward) {
-        if (auto self = std::static_pointer_cast<AdmobRewardedAd>(weak.lock()))
-            self->InvokeOnAdRewardSuccess();
+    // The SDK sends the reward just before the close, on the same thread: queued in that order, the
+    // reward is in before the facade reports the close.
+    ad->Show([weak = weak_from_this()](sdk::SecondNetworkReward) {
+        OnMain(weak, [](auto& self) { static_cast<AdmobRewardedAd&>(self).InvokeOnAdRewardSuccess(); });
     });
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The second network's rewarded adapter. A loaded ad is worth the remote rewarded eCPM setting while
-// that is not 0, else the last paid value. The reward notice is raised where the SDK calls it, which
-// may be its own thread; a show without an ad fails at once.
+// that is not 0, else the last paid value. Like every notice, the reward reaches the main thread through
+// the dispatcher; a show without an ad fails at once.
 
 #include "foundation/ads/adapters/admob/AdmobFullscreenAdapter.h"
 #include "foundation/ads/base/BaseRewardedAdAdapter.h"

@@ -25,7 +25,7 @@ void MaxBannerAd::AssignCallbacks() {
     sdk::MediationBannerFormat& banners = Banners();
     _notices.Listen(banners.OnLoaded, [this](std::string unitId, sdk::MediationAdInfo) {
         const float height = Banners().GetLayout(unitId).height * PlatformUtil::GetDeviceScale();
-        _heightInPixels = std::max(_heightInPixels.load(), height);
+        _heightInPixels = std::max(_heightInPixels, height);
         InvokeOnAdLoaded();
     });
     _notices.Listen(banners.OnLoadFailed,

@@ -2,7 +2,7 @@
 // The mediation SDK's banner adapter. The banner is "loaded" from the moment the SDK was asked to make
 // the view; the SDK fills and refreshes it by itself. Every paid impression counts as shown.
 
-#include "foundation/ads/adapters/max/MaxNoticeSubscriptions.h"
+#include "engine/core/Subscriptions.h"
 #include "foundation/ads/base/BaseBannerAdAdapter.h"
 
 #include <string>
@@ -22,7 +22,7 @@ private:
     void AssignCallbacks();
 
     bool _isCallbacksAssigned = false;
-    MaxNoticeSubscriptions _notices;
+    engine::Subscriptions _notices;
 };
 
 } // namespace RerozevavFoundation::Ads

@@ -4,9 +4,9 @@
 // into the contract's events (every notice of the format, whatever the unit, as the SDK sends them). The
 // SDK notifies on the main thread, so the events are raised as the notices come.
 
+#include "engine/core/Subscriptions.h"
 #include "foundation/ads/AdPlatform.h"
 #include "foundation/ads/adapters/max/MaxManager.h"
-#include "foundation/ads/adapters/max/MaxNoticeSubscriptions.h"
 #include "sdk/mediation/MediationFullscreenFormat.h"
 
 #include <string>
@@ -76,7 +76,7 @@ protected:
         _notices.Listen(MaxManager::Instance().OnSDKInitialized, [this] { InternalLoadAd(); });
     }
 
-    MaxNoticeSubscriptions _notices;
+    engine::Subscriptions _notices;
 
 private:
     bool _isCallbacksAssigned = false;

@@ -3,7 +3,7 @@
 // the SDK placed it lower than asked (a top inset), the difference becomes an offset taken off every
 // later custom y of that MREC.
 
-#include "foundation/ads/adapters/max/MaxNoticeSubscriptions.h"
+#include "engine/core/Subscriptions.h"
 #include "foundation/ads/base/BaseMrecAdAdapter.h"
 #include "sdk/mediation/MediationAdViewPosition.h"
 
@@ -33,7 +33,7 @@ private:
 
     bool _isCallbacksAssigned = false;
     int _offsetY = 0;
-    MaxNoticeSubscriptions _notices;
+    engine::Subscriptions _notices;
 };
 
 } // namespace RerozevavFoundation::Ads

@@ -20,7 +20,7 @@ std::string YandexAppOpenAd::UnitId() {
 }
 
 double YandexAppOpenAd::AdValue() const {
-    const double loaded = _loadedAdValue.load();
+    const double loaded = _loadedAdValue;
     return loaded != 0.0 ? loaded : _estimatedAdValue;
 }
 
