@@ -30,30 +30,21 @@ private:
 
 class MainThreadQueue : public TestWorld {
 protected:
-    void SetUp() override {
-        TestWorld::SetUp();
-        Probe::Register();
-        Probe::journal = &journal;
-    }
-    void TearDown() override {
-        TestWorld::TearDown();
-        Probe::journal = nullptr;
-    }
     Journal journal;
 };
 
 TEST_F(MainThreadQueue, WorkRunsAfterTheInputPhaseAndBeforeTheStartsOfTheSameFrame) {
     world().AddSystem(std::make_unique<HandingOverSystem>(journal));
+    Probe::Register();
     Probe* probe = world().CreateObject("Probe")->AddComponent<Probe>();
+    probe->onStart = [this](Probe&) { journal.Add("start"); };
     probe->onFrame = [this](Probe&) { journal.Add("frame"); };
-    journal.lines.clear();
     MainThread::Post([this] { journal.Add("posted before the frame"); });
     EXPECT_EQ(MainThread::PendingCount(), 1) << "nothing runs at the call";
 
     StepFrames(1);
-    EXPECT_EQ(journal.lines,
-              (std::vector<std::string>{"input", "posted before the frame", "handed over in the input phase",
-                                        "probe.OnStart", "frame"}));
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"input", "posted before the frame",
+                                                       "handed over in the input phase", "start", "frame"}));
     EXPECT_EQ(MainThread::PendingCount(), 0);
 }
 
