@@ -13,6 +13,7 @@ bool ReadFields(ScenarioReader& reader, AnalyticsScenario& result) {
                          "must be a status name") &&
            reader.Bool("fetchSucceeds", result.fetchSucceeds) &&
            reader.Bool("activationFails", result.activationFails) &&
+           reader.Bool("topicSubscriptionFails", result.topicSubscriptionFails) &&
            reader.Int("latencyMs", result.latencyMs, 0, 600000);
 }
 

@@ -86,12 +86,15 @@ void MessagingClient::SubscribeToTopic(const std::string& topic,
     const bool valid = IsValidTopic(topic);
     if (available && !valid)
         engine::Log::Error("Messaging: invalid topic name \"", topic, "\"; not subscribed");
-    _service.RunTask([this, topic, available, valid, onMainThread = std::move(onMainThread)] {
+    const bool fails = _service.Scenario().topicSubscriptionFails;
+    _service.RunTask([this, topic, available, valid, fails, onMainThread = std::move(onMainThread)] {
         TaskResult result;
         if (!available) {
             result = TaskResult::Failure("the service's app is not initialised");
         } else if (!valid) {
             result = TaskResult::Failure("invalid topic name: " + topic);
+        } else if (fails) {
+            result = TaskResult::Failure("the server did not take the subscription to " + topic);
         } else {
             std::lock_guard lock(_mutex);
             if (std::find(_topics.begin(), _topics.end(), topic) == _topics.end()) _topics.push_back(topic);

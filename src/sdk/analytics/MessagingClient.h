@@ -32,7 +32,8 @@ public:
     int AddTokenReceivedListener(TokenListener listener);
     int AddMessageReceivedListener(MessageListener listener);
     void RemoveListener(int id);
-    // Topic names are 1 to 900 of the characters a-z, A-Z, 0-9 and "-_.~%".
+    // Topic names are 1 to 900 of the characters a-z, A-Z, 0-9 and "-_.~%". Fails, subscribing to
+    // nothing, when the scenario says the server refuses subscriptions.
     void SubscribeToTopic(const std::string& topic, std::function<void(const TaskResult&)> onMainThread = {});
     // A message from the server, handed to the message listeners on the main thread.
     void DeliverMessage(RemoteMessage message);

@@ -5,8 +5,26 @@
 #include "engine/core/StaticState.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 
 namespace sdk {
+
+namespace {
+
+// The 32-bit FNV-1a hash of the token in hex: enough to tell which token was given, never the token.
+std::string TokenFingerprint(const std::string& token) {
+    std::uint32_t hash = 0x811c9dc5u;
+    for (const unsigned char c : token) {
+        hash ^= c;
+        hash *= 0x01000193u;
+    }
+    char text[9];
+    std::snprintf(text, sizeof text, "%08x", static_cast<unsigned>(hash));
+    return text;
+}
+
+} // namespace
 
 AttributionService& AttributionService::Get() {
     static AttributionService service;
@@ -46,7 +64,7 @@ void AttributionService::Start(const AttributionConfig& config) {
         if (config.deferredDeepLinkOpening) deepLink = _scenario.deferredDeepLink;
     }
     Record({{"type", "start"},
-            {"appToken", config.appToken},
+            {"appTokenFingerprint", TokenFingerprint(config.appToken)},
             {"environment", AttributionEnvironmentName(config.environment)},
             {"logLevel", AttributionLogLevelName(config.logLevel)},
             {"sendInBackground", config.sendInBackground},

@@ -1,7 +1,8 @@
 #pragma once
 // Stand-in for the install-attribution service. One instance per process, like the real SDK. Nothing
 // reaches the network: what the service would send (the start, events, ad revenues) is appended as
-// JSON lines to "attribution_events.jsonl" in the data directory. Like the real service it accepts
+// JSON lines to "attribution_events.jsonl" in the data directory, the app token only as a short
+// fingerprint, since the file is plain text on the device. Like the real service it accepts
 // events only once started, and gives the device id only once started and its first session is
 // tracked: an id asked for earlier is answered after the start. Every call is thread-safe; answers
 // come on the main thread (through engine::MainThread) after the scenario's latency.

@@ -1,7 +1,7 @@
 #include "foundation/attribution/MMPManager.h"
 
-#include "foundation/FoundationServicesFixture.h"
 #include "engine/prefs/Prefs.h"
+#include "foundation/FoundationServicesFixture.h"
 #include "foundation/data/TRXData.h"
 #include "sdk/analytics/AnalyticsClient.h"
 #include "sdk/platform/DeviceUtility.h"
@@ -112,7 +112,7 @@ TEST_F(MMPManagerTest, StartUsesTheFixedConfigurationAndHandsTheDeviceIdToAnalyt
     StartUp();
     const auto starts = Records("start");
     ASSERT_EQ(starts.size(), 1u);
-    EXPECT_EQ(starts[0]["appToken"], "testapptoken") << "the authored settings' token";
+    EXPECT_EQ(starts[0]["appTokenFingerprint"], "acbf4189") << "the authored settings' token, testapptoken";
     EXPECT_EQ(starts[0]["environment"], "production");
     EXPECT_EQ(starts[0]["logLevel"], "error");
     EXPECT_EQ(starts[0]["sendInBackground"], true);

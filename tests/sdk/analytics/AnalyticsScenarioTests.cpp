@@ -12,12 +12,14 @@ namespace {
 TEST(AnalyticsScenario, ReadsEveryField) {
     AnalyticsScenario scenario;
     ASSERT_TRUE(AnalyticsScenario::FromJson(
-        R"({"dependencyStatus": "UpdateRequired", "fetchSucceeds": false, "activationFails": true, "latencyMs": 250})",
+        R"({"dependencyStatus": "UpdateRequired", "fetchSucceeds": false, "activationFails": true, "latencyMs": 250,
+            "topicSubscriptionFails": true})",
         "test", scenario));
     EXPECT_EQ(scenario.dependencyStatus, DependencyStatus::UpdateRequired);
     EXPECT_FALSE(scenario.fetchSucceeds);
     EXPECT_TRUE(scenario.activationFails);
     EXPECT_EQ(scenario.latencyMs, 250);
+    EXPECT_TRUE(scenario.topicSubscriptionFails);
 }
 
 TEST(AnalyticsScenario, MissingFieldsKeepWhatWasThere) {
@@ -36,6 +38,7 @@ TEST(AnalyticsScenario, BadDataIsRejectedWholeAndNamesTheSourceAndField) {
     const Case cases[] = {
         {R"({"latencyMs": 10, "dependencyStatus": "Broken"})", "dependencyStatus"},
         {R"({"fetchSucceeds": "no"})", "fetchSucceeds"},
+        {R"({"topicSubscriptionFails": 1})", "topicSubscriptionFails"},
         {R"({"latencyMs": -1})", "latencyMs"},
         {R"({"latencyMs": 1.5})", "latencyMs"},
         {R"([1, 2])", "expected a JSON object"},

@@ -59,4 +59,24 @@ TEST_F(MessagingClientTest, TopicsAreRecordedOnceAndInvalidNamesRefused) {
     EXPECT_TRUE(log.Contains("bad topic", engine::LogLevel::Error));
 }
 
+TEST_F(MessagingClientTest, ARefusedSubscriptionFailsAndSubscribesToNothing) {
+    sdk::AnalyticsScenario refusing;
+    refusing.topicSubscriptionFails = true;
+    SetScenario(refusing);
+    std::vector<sdk::TaskResult> outcomes;
+    Messaging().SubscribeToTopic("all", [&](const sdk::TaskResult& r) { outcomes.push_back(r); });
+    Settle();
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_FALSE(outcomes[0].succeeded);
+    EXPECT_NE(outcomes[0].error.find("all"), std::string::npos) << outcomes[0].error;
+    EXPECT_TRUE(Messaging().Topics().empty());
+
+    SetScenario({});
+    Messaging().SubscribeToTopic("all", [&](const sdk::TaskResult& r) { outcomes.push_back(r); });
+    Settle();
+    ASSERT_EQ(outcomes.size(), 2u);
+    EXPECT_TRUE(outcomes[1].succeeded) << "the scenario is read at each subscription";
+    EXPECT_EQ(Messaging().Topics(), std::vector<std::string>{"all"});
+}
+
 } // namespace

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <random>
 #include <string>
@@ -101,6 +102,29 @@ TEST_F(AttributionServiceTest, StartedServiceWritesWhatItSendsToTheFile) {
     EXPECT_EQ(lines[2]["impressionsCount"], 1);
     EXPECT_EQ(lines[2]["revenue"], 0.0123);
     EXPECT_EQ(lines[2]["currency"], "USD");
+}
+
+TEST_F(AttributionServiceTest, TheStartRecordsAFingerprintOfTheAppTokenNeverTheToken) {
+    struct Case {
+        const char* token;
+        const char* fingerprint; // 32-bit FNV-1a
+    };
+    const Case cases[] = {{"a", "e40c292c"}, {"testapptoken", "acbf4189"}};
+    for (const Case& c : cases) {
+        Service().Reset();
+        Service().Configure(dataDir);
+        std::filesystem::remove(dataDir / AttributionService::EventsFileName);
+        sdk::AttributionConfig config = Config();
+        config.appToken = c.token;
+        Service().Start(config);
+        const auto lines = FileLines();
+        ASSERT_EQ(lines.size(), 1u) << c.token;
+        EXPECT_EQ(lines[0]["appTokenFingerprint"], c.fingerprint) << c.token;
+        EXPECT_FALSE(lines[0].contains("appToken")) << c.token;
+    }
+    std::ifstream in(dataDir / AttributionService::EventsFileName);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(text.find("testapptoken"), std::string::npos) << text;
 }
 
 TEST_F(AttributionServiceTest, RequiredFieldsAreEnforcedLikeTheRealService) {
