@@ -14,11 +14,12 @@ inline constexpr float Pi = 3.14159265358979f;
 inline constexpr float Deg2Rad = Pi / 180.0f;
 inline constexpr float Rad2Deg = 180.0f / Pi;
 inline constexpr float Epsilon = 1e-6f;
+// The lower bound is tested first, so bounds the wrong way round still give a defined answer.
 inline float Clamp(float v, float lo, float hi) {
-    return std::min(std::max(v, lo), hi);
+    return v < lo ? lo : (v > hi ? hi : v);
 }
 inline int Clamp(int v, int lo, int hi) {
-    return std::min(std::max(v, lo), hi);
+    return v < lo ? lo : (v > hi ? hi : v);
 }
 inline float Clamp01(float v) {
     return Clamp(v, 0.0f, 1.0f);

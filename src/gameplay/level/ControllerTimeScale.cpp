@@ -19,8 +19,9 @@ void ControllerTimeScale::SetTimeScale(float scale, float duration) {
 }
 
 void ControllerTimeScale::PauseGame() {
+    // A second pause (the app's, after the game's) must not record the paused scale as the last.
+    if (!isPause) lastTimeScale = engine::Time::TimeScale();
     isPause = true;
-    lastTimeScale = engine::Time::TimeScale();
     engine::Time::SetTimeScale(0.0f);
 }
 
@@ -46,20 +47,22 @@ void ControllerTimeScale::OnAppPause(bool paused) {
 
 engine::Sequence ControllerTimeScale::TimedChange(float scale, float duration) {
     engine::Time::SetTimeScale(scale);
-    // Both phases count unscaled frame time, and frames while paused do not count at all.
-    float waited = 0.0f;
+    // Both phases count unscaled frame time, and frames while paused do not count at all. Summed
+    // in double: sixty float deltas of 1/60 s fall just short of 1 s.
+    double waited = 0.0;
     while (waited < duration) {
         co_await engine::Wait::NextFrame();
         if (!isPause) waited += engine::Time::UnscaledDeltaTime();
     }
     const float start = engine::Time::TimeScale();
-    float elapsed = 0.0f;
+    double elapsed = 0.0;
     while (elapsed < kRampSeconds) {
         co_await engine::Wait::NextFrame();
         if (isPause) continue;
         elapsed += engine::Time::UnscaledDeltaTime();
-        engine::Time::SetTimeScale(start + (defaultTimeScale - start) *
-                                               engine::Mathf::Clamp01(elapsed / kRampSeconds));
+        engine::Time::SetTimeScale(start +
+                                   (defaultTimeScale - start) *
+                                       engine::Mathf::Clamp01(static_cast<float>(elapsed / kRampSeconds)));
     }
     engine::Time::SetTimeScale(defaultTimeScale);
     _timedChange = {};

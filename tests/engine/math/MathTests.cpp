@@ -240,6 +240,27 @@ TEST(MathfTest, ClampLerpAndInverseLerp) {
     EXPECT_EQ(Mathf::MoveTowards(0, -10, 3), -3.0f);
 }
 
+TEST(MathfTest, ClampTestsTheLowerBoundFirst) {
+    struct Case {
+        float v, lo, hi, out;
+    };
+    const Case cases[] = {
+        {-1, 0, 10, 0},
+        {11, 0, 10, 10},
+        {5, 0, 10, 5},
+        {3, 3, 3, 3},
+        // Bounds the wrong way round: below the lower one gives it, anything else the upper one.
+        {2, 4, 1, 4},
+        {15, 4, 1, 1},
+        {4, 4, 1, 1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Mathf::Clamp(c.v, c.lo, c.hi), c.out) << c.v << " in " << c.lo << ".." << c.hi;
+        EXPECT_EQ(Mathf::Clamp(static_cast<int>(c.v), static_cast<int>(c.lo), static_cast<int>(c.hi)),
+                  static_cast<int>(c.out));
+    }
+}
+
 TEST(ColorTest, FromHexReadsBothLengthsAndRejectsBadText) {
     Color c;
     ASSERT_TRUE(Color::FromHex("#FF8000", c));

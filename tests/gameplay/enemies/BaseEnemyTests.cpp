@@ -102,11 +102,17 @@ INSTANTIATE_TEST_SUITE_P(Damage, LethalDamage, ::testing::Values(2, 3));
 
 TEST_F(BaseEnemyTest, DeathTurnsTheBodyIntoAGrayRagdollThrownAlongTheHit) {
     RagdollController* ragdoll = enemy->ragdollController.Get();
-    ASSERT_FALSE(ragdoll->ragdollRigidbodies.empty());
-    for (auto& bone : ragdoll->ragdollRigidbodies)
+    // The template's seven bones, each with its body and collider.
+    ASSERT_EQ(ragdoll->ragdollRigidbodies.size(), 7u);
+    ASSERT_EQ(ragdoll->ragdollColliders.size(), 7u);
+    for (auto& bone : ragdoll->ragdollRigidbodies) {
+        ASSERT_TRUE(bone);
         ASSERT_TRUE(bone->IsKinematic());
-    for (auto& bone : ragdoll->ragdollColliders)
+    }
+    for (auto& bone : ragdoll->ragdollColliders) {
+        ASSERT_TRUE(bone);
         ASSERT_FALSE(bone->Enabled());
+    }
 
     Hit(2, {3, 0, 0});
     EXPECT_FALSE(enemy->Enabled());
@@ -172,8 +178,9 @@ TEST_F(BaseEnemyTest, TheRagdollShrinksAwayAfterThreeSecondsOfGameTime) {
     Hit(2);
     SceneObject* bones = enemy->rootBone.Get();
     ASSERT_NE(bones, nullptr);
-    // Slow motion for the first real second stretches the wait: 0.1 s of game time in it.
-    StepSeconds(4.0f);
+    // Slow motion for the first real second stretches the wait: 0.1 s of game time in it, and
+    // 0.11 s in the 0.2 s ramp after it, so 3.95 s of real time are 2.96 s of game time.
+    StepSeconds(3.95f);
     EXPECT_EQ(bones->transform.LocalScale(), Vec3::One());
     EXPECT_TRUE(enemy->Owner().ActiveSelf());
     StepSeconds(1.0f);

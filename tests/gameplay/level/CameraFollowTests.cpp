@@ -74,6 +74,20 @@ TEST_F(CameraFollowTest, FollowsVerticallyWithinTheBoundsAndStaysCentredWhileThe
     EXPECT_NEAR(follow->GetTransform().Position().x, 3.0f, 1e-3f);
 }
 
+TEST_F(CameraFollowTest, AShortLevelsCrossedBoundsHoldTheCameraAtTheLowerOneFromBelow) {
+    MakeCamera(11.5f / 20.0f); // visible height 20: the bounds y 0 and 5 become 4 and 1
+    follow->SetRange({0, 0, 0}, {0, 5, 0});
+    ASSERT_NEAR(follow->minValues.y, 4.0f, 1e-4f);
+    ASSERT_NEAR(follow->maxValues.y, 1.0f, 1e-4f);
+    SceneObject* character = MakeTarget({0, -3, 0}); // wanted y = -3 + 5 = 2, below 4
+    follow->SetTarget(character);
+    StepFrames(300);
+    EXPECT_NEAR(follow->GetTransform().Position().y, 4.0f, 1e-3f);
+    character->transform.SetPosition({0, 10, 0}); // wanted y 15: past the lower bound, so the upper
+    StepFrames(300);
+    EXPECT_NEAR(follow->GetTransform().Position().y, 1.0f, 1e-3f);
+}
+
 TEST_F(CameraFollowTest, EachFollowStepCoversTheSmoothShareAndReportsTheMove) {
     MakeCamera(0.5f);
     follow->SetRange({0, -100, 0}, {0, 100, 0});

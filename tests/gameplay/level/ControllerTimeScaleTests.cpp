@@ -33,6 +33,18 @@ TEST_F(ControllerTimeScaleTest, TimedChangeHoldsInRealTimeThenRampsBackInAFifthO
     EXPECT_FLOAT_EQ(Time::TimeScale(), 1.0f);
 }
 
+TEST_F(ControllerTimeScaleTest, AOneSecondHoldIsSixtyFramesAtSixtyFramesASecond) {
+    controller->SetTimeScale(0.1f, 1.0f);
+    StepFrames(60);
+    EXPECT_FLOAT_EQ(Time::TimeScale(), 0.1f);
+    StepFrames(1); // the ramp's first frame: a twelfth of its 0.2 s
+    EXPECT_NEAR(Time::TimeScale(), 0.175f, 1e-4f);
+    StepFrames(10);
+    EXPECT_NEAR(Time::TimeScale(), 0.925f, 1e-4f);
+    StepFrames(1);
+    EXPECT_FLOAT_EQ(Time::TimeScale(), 1.0f);
+}
+
 TEST_F(ControllerTimeScaleTest, PausedFramesAreNotCounted) {
     controller->SetTimeScale(0.1f, 1.0f);
     StepSeconds(0.5f);
@@ -56,6 +68,16 @@ TEST_F(ControllerTimeScaleTest, AppPauseAndResumePauseAndResumeTheGame) {
     world().SetAppPaused(false);
     EXPECT_FALSE(controller->isPause);
     EXPECT_FLOAT_EQ(Time::TimeScale(), 0.1f);
+}
+
+TEST_F(ControllerTimeScaleTest, TheAppsPauseDuringAPausedGameResumesToTheScaleBeforeBoth) {
+    Time::SetTimeScale(0.5f);
+    controller->PauseGame();
+    world().SetAppPaused(true);
+    EXPECT_FLOAT_EQ(controller->lastTimeScale, 0.5f) << "the second pause recorded the paused scale";
+    world().SetAppPaused(false);
+    EXPECT_FALSE(controller->isPause);
+    EXPECT_FLOAT_EQ(Time::TimeScale(), 0.5f);
 }
 
 TEST_F(ControllerTimeScaleTest, ANewTimedChangeReplacesTheOldOneEvenDuringItsRamp) {

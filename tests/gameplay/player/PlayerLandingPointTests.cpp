@@ -73,6 +73,14 @@ TEST_F(LandingPointTest, AShotStraightUpProbesTheTopCornerFirstThenTheBottomOne)
     EXPECT_NEAR(down.y, 9.7f - 0.96f, 1e-4f);
 }
 
+TEST_F(LandingPointTest, AShotLevelToTheRightProbesTheTopCornerFirstThenTheBottomOne) {
+    // Direction y exactly 0 belongs to the upper right quadrant.
+    Vec3 nearCeiling = Land(PlaneDirection::Left, {7.5f, 9.7f, 0}, {1, 0, 0}, rightWall);
+    EXPECT_NEAR(nearCeiling.y, 9.7f - 0.96f + (0.3f - 0.96f), 2e-3f) << "pushed down off the ceiling";
+    Vec3 nearFloor = Land(PlaneDirection::Left, {7.5f, 0.4f, 0}, {1, 0, 0}, rightWall);
+    EXPECT_NEAR(nearFloor.y, 0.0f, 2e-3f) << "pushed up onto the floor";
+}
+
 TEST_F(LandingPointTest, AProbeHitBeyondTheOffsetOrASurfaceNotInTheTablePushesNothing) {
     Vec3 landing = Land(PlaneDirection::Up, {6.9f, 0, 0}, {1, -1, 0}, floor);
     EXPECT_NEAR(landing.x, 6.9f, 1e-4f) << "0.6 from the wall is far enough";
