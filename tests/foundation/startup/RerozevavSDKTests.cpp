@@ -27,12 +27,10 @@ protected:
         UseAppSettings(IdsUrl(), Key);
     }
 
-    // Settings naming the loopback endpoint; the secret "app-secret" scrambled with the key.
+    // Settings naming the loopback endpoint; with Key, the secret "app-secret" scrambled with it.
     void UseAppSettings(const std::string& url, const std::string& key) {
-        const std::string secret =
-            key.empty()
-                ? ""
-                : RerozevavFoundation::Util::Base64::Encode(Utils::XorEncodeString("app-secret", key));
+        ASSERT_TRUE(key.empty() || key == Key) << "the known secret is scrambled with Key";
+        const std::string secret = key.empty() ? "" : ScrambledSecret;
         UseSettings(R"({"AndroidAppSecret": ")" + secret + R"(", "runtimeUrlAndroid": ")" + url +
                     R"(", "runtimeCodeAndroid": ")" + key +
                     R"(", "crossPromotionUrl": "https://xpromo.example.test",
@@ -51,10 +49,10 @@ protected:
         SettledFrames(2);
     }
 
-    // An earlier run's successful download `ago` before now.
-    void StoreDownload(const std::string& text, engine::TimeSpan ago) {
+    // An earlier run's successful download of `ids`, `ago` before now.
+    void StoreDownload(const KnownIds& ids, engine::TimeSpan ago) {
         TRXData::SetLastSuccessLoadDynamicID(engine::DateTime::Now() - ago);
-        TRXData::SetRuntimeDynamicIDs(StoredCopyOf(text));
+        TRXData::SetRuntimeDynamicIDs(ids.stored);
     }
 
     std::vector<std::string> ComponentNames() const {
@@ -123,7 +121,7 @@ TEST_F(RerozevavSDKTest, TheRootSurvivesSceneLoads) {
 }
 
 TEST_F(RerozevavSDKTest, FirstRunStampsTheFirstOpenAndDownloadsTheIds) {
-    Serve(IdsText);
+    Serve(Ids);
     StartRoot();
     EXPECT_TRUE(TRXData::IsFirstOpen());
     EXPECT_EQ(TRXData::FirstOpenDate().ToString(), engine::DateTime::Now().ToString());
@@ -133,7 +131,7 @@ TEST_F(RerozevavSDKTest, FirstRunStampsTheFirstOpenAndDownloadsTheIds) {
     SettleStartUp();
     ASSERT_EQ(loopback.Requests().size(), 1u);
     EXPECT_EQ(HeldIds().admobBanner, "dyn-banner");
-    EXPECT_EQ(TRXData::RuntimeDynamicIDs(), StoredCopyOf(IdsText));
+    EXPECT_EQ(TRXData::RuntimeDynamicIDs(), Ids.stored);
     EXPECT_EQ(DownloadEvents(), std::vector<std::string>{"True"});
 }
 
@@ -154,9 +152,8 @@ struct HourCase {
 class RerozevavSDKRefreshAge : public RerozevavSDKTest, public ::testing::WithParamInterface<HourCase> {};
 
 TEST_P(RerozevavSDKRefreshAge, AppliesTheCachedIdsAndDownloadsOnlyPastOneHour) {
-    StoreDownload(R"({"admob": {"banner": "cached-banner"}})",
-                  engine::TimeSpan::FromSeconds(GetParam().secondsAgo));
-    Serve(IdsText);
+    StoreDownload(CachedIds, engine::TimeSpan::FromSeconds(GetParam().secondsAgo));
+    Serve(Ids);
     StartRoot();
     EXPECT_EQ(HeldIds().admobBanner, "cached-banner") << "the cached copy is applied before any refresh";
     EXPECT_EQ(RerozevavSDK::IsRuntimeApiLoaded(), !GetParam().downloads);
@@ -176,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(LastSuccess, RerozevavSDKRefreshAge,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RerozevavSDKTest, AClockSetBackDownloadsOnlyOnceItPassesTheLastSuccessByAnHour) {
-    StoreDownload(R"({"admob": {"banner": "cached-banner"}})", engine::TimeSpan::FromHours(-2));
+    StoreDownload(CachedIds, engine::TimeSpan::FromHours(-2));
     StartRoot();
     SettleStartUp();
     EXPECT_TRUE(loopback.Requests().empty());
@@ -184,16 +181,16 @@ TEST_F(RerozevavSDKTest, AClockSetBackDownloadsOnlyOnceItPassesTheLastSuccessByA
     // The next run, with the clock three hours and a minute later.
     world().DestroyNow(root);
     wallClock().Advance(3 * 3600 + 60);
-    Serve(IdsText);
+    Serve(Ids);
     StartRoot();
     SettleStartUp();
     EXPECT_EQ(loopback.Requests().size(), 1u);
 }
 
 TEST_F(RerozevavSDKTest, WithoutANetworkTheCachedIdsStayAndNothingIsDownloaded) {
-    StoreDownload(R"({"admob": {"banner": "cached-banner"}})", engine::TimeSpan::FromHours(5));
+    StoreDownload(CachedIds, engine::TimeSpan::FromHours(5));
     engine::Web::SetReachability(engine::NetworkReachability::NotReachable);
-    Serve(IdsText);
+    Serve(Ids);
     StartRoot();
     EXPECT_TRUE(RerozevavSDK::IsRuntimeApiLoaded()) << "at once";
     SettledFrames(3);
@@ -204,7 +201,7 @@ TEST_F(RerozevavSDKTest, WithoutANetworkTheCachedIdsStayAndNothingIsDownloaded) 
 
 TEST_F(RerozevavSDKTest, ACarrierConnectionIsEnoughToDownload) {
     engine::Web::SetReachability(engine::NetworkReachability::ReachableViaCarrierDataNetwork);
-    Serve(IdsText);
+    Serve(Ids);
     StartRoot();
     SettleStartUp();
     EXPECT_EQ(loopback.Requests().size(), 1u);
@@ -213,9 +210,8 @@ TEST_F(RerozevavSDKTest, ACarrierConnectionIsEnoughToDownload) {
 TEST_F(RerozevavSDKTest, ACachedCopyThatNoLongerReadsIsErasedAndDownloadedAgainWithinTheHour) {
     // Stored by a build whose key was another one.
     TRXData::SetLastSuccessLoadDynamicID(engine::DateTime::Now().AddMinutes(-10));
-    TRXData::SetRuntimeDynamicIDs(
-        RerozevavFoundation::Util::Base64::Encode(Utils::XorEncodeString(IdsText, "old-build-key")));
-    Serve(IdsText);
+    TRXData::SetRuntimeDynamicIDs(OldBuildKeyCopy);
+    Serve(Ids);
     StartRoot();
     EXPECT_TRUE(log.Contains("trx_DynamicIds", engine::LogLevel::Error));
     EXPECT_EQ(HeldIds().admobBanner, "");
@@ -224,7 +220,7 @@ TEST_F(RerozevavSDKTest, ACachedCopyThatNoLongerReadsIsErasedAndDownloadedAgainW
     SettleStartUp();
     EXPECT_EQ(loopback.Requests().size(), 1u);
     EXPECT_EQ(HeldIds().admobBanner, "dyn-banner");
-    EXPECT_EQ(TRXData::RuntimeDynamicIDs(), StoredCopyOf(IdsText));
+    EXPECT_EQ(TRXData::RuntimeDynamicIDs(), Ids.stored);
 }
 
 TEST_F(RerozevavSDKTest, AnEmptyAddressOrKeyEndsTheRefreshWithoutARequestOrEvent) {

@@ -27,11 +27,11 @@ protected:
     void StoreEarlierDownload() {
         earlierTime = engine::DateTime::Now().AddHours(-3);
         TRXData::SetLastSuccessLoadDynamicID(earlierTime);
-        TRXData::SetRuntimeDynamicIDs(StoredCopyOf(R"({"admob": {"banner": "earlier-banner"}})"));
+        TRXData::SetRuntimeDynamicIDs(EarlierIds.stored);
         UseSettings(R"({"_dynamicIds": {"admobBanner": "earlier-banner"}})");
     }
     void ExpectEarlierDownloadKept() {
-        EXPECT_EQ(TRXData::RuntimeDynamicIDs(), StoredCopyOf(R"({"admob": {"banner": "earlier-banner"}})"));
+        EXPECT_EQ(TRXData::RuntimeDynamicIDs(), EarlierIds.stored);
         EXPECT_EQ(TRXData::FormatInvariant(TRXData::LastSuccessLoadDynamicID()),
                   TRXData::FormatInvariant(earlierTime));
         EXPECT_EQ(HeldIds().admobBanner, "earlier-banner");
@@ -42,7 +42,7 @@ protected:
 };
 
 TEST_F(RuntimeDataDownload, ASuccessAppliesTheIdsStoresTheBodyAsDownloadedWithTheTimeAndReportsTrue) {
-    Serve(IdsText);
+    Serve(Ids);
     Download(IdsUrl());
 
     const auto& ids = HeldIds();
@@ -50,7 +50,7 @@ TEST_F(RuntimeDataDownload, ASuccessAppliesTheIdsStoresTheBodyAsDownloadedWithTh
     EXPECT_EQ(ids.admobMrec, "dyn-mrec");
     EXPECT_EQ(ids.admobNatives.at("home"), "dyn-native-home");
     EXPECT_EQ(ids.yandexAoa, "dyn-yandex-aoa");
-    EXPECT_EQ(TRXData::RuntimeDynamicIDs(), StoredCopyOf(IdsText)) << "Base64 of the still scrambled body";
+    EXPECT_EQ(TRXData::RuntimeDynamicIDs(), Ids.stored) << "Base64 of the still scrambled body";
     EXPECT_EQ(TRXData::FormatInvariant(TRXData::LastSuccessLoadDynamicID()),
               TRXData::FormatInvariant(engine::DateTime::Now()))
         << "the local time of the download";
@@ -64,16 +64,16 @@ TEST_F(RuntimeDataDownload, ASuccessAppliesTheIdsStoresTheBodyAsDownloadedWithTh
 
 TEST_F(RuntimeDataDownload, ANewerDownloadReplacesEveryIdOfTheEarlierOne) {
     StoreEarlierDownload();
-    Serve(R"({"admob": {"appOpen": "only-aoa"}})");
+    Serve(OnlyAoaIds);
     Download(IdsUrl());
     EXPECT_EQ(HeldIds().admobAoa, "only-aoa");
     EXPECT_EQ(HeldIds().admobBanner, "") << "members left out are cleared";
-    EXPECT_EQ(TRXData::RuntimeDynamicIDs(), StoredCopyOf(R"({"admob": {"appOpen": "only-aoa"}})"));
+    EXPECT_EQ(TRXData::RuntimeDynamicIDs(), OnlyAoaIds.stored);
 }
 
 TEST_F(RuntimeDataDownload, AnErrorStatusReportsFalseAndChangesNothing) {
     StoreEarlierDownload();
-    Serve(IdsText, Key, 500);
+    Serve(Ids, 500);
     Download(IdsUrl());
     ExpectEarlierDownloadKept();
     EXPECT_EQ(DownloadEvents(), std::vector<std::string>{"False"});
@@ -96,9 +96,9 @@ TEST_F(RuntimeDataDownload, AnAnswerLaterThanTheTimeOutReportsFalse) {
 
 TEST_F(RuntimeDataDownload, ABodyThatDoesNotUnscrambleIntoJsonReportsFalseAndStoresNothing) {
     StoreEarlierDownload();
-    // Scrambled with another key, as when the build's key and the service's differ.
-    Serve(IdsText, "another-key");
-    Download(IdsUrl());
+    // The build's key and the service's differ.
+    Serve(Ids);
+    Download(IdsUrl(), "another-key");
     ExpectEarlierDownloadKept();
     EXPECT_EQ(DownloadEvents(), std::vector<std::string>{"False"});
     EXPECT_TRUE(log.Contains("dynamic-id text from " + IdsUrl(), engine::LogLevel::Error));
@@ -106,7 +106,7 @@ TEST_F(RuntimeDataDownload, ABodyThatDoesNotUnscrambleIntoJsonReportsFalseAndSto
 
 TEST_F(RuntimeDataDownload, AMemberOfTheWrongKindAppliesNothingOfTheText) {
     StoreEarlierDownload();
-    Serve(R"({"admob": {"banner": "half-banner"}, "yandex": "not an object"})");
+    Serve(HalfIds);
     Download(IdsUrl());
     ExpectEarlierDownloadKept();
     EXPECT_EQ(DownloadEvents(), std::vector<std::string>{"False"});
@@ -121,7 +121,7 @@ class RuntimeDataDownloadWithout : public RuntimeDataDownload,
                                    public ::testing::WithParamInterface<MissingSetting> {};
 
 TEST_P(RuntimeDataDownloadWithout, SendsNoRequestAndReportsNothing) {
-    Serve(IdsText);
+    Serve(Ids);
     Download(GetParam().emptyUrl ? "" : IdsUrl(), GetParam().emptyUrl ? Key : "");
     EXPECT_TRUE(loopback.Requests().empty());
     EXPECT_TRUE(DownloadEvents().empty());
