@@ -8,4 +8,5 @@ list(APPEND FOUNDATION_TEST_SOURCES
 # Requests against a loopback server.
 list(APPEND THREADED_TEST_SOURCES
   ${CMAKE_SOURCE_DIR}/tests/foundation/web/RestClientTests.cpp
+  ${CMAKE_SOURCE_DIR}/tests/foundation/web/RestClientRedirectTests.cpp
 )

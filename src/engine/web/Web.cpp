@@ -15,13 +15,15 @@ namespace {
 
 struct Settings {
     std::atomic<NetworkReachability> reachability{NetworkReachability::ReachableViaLocalAreaNetwork};
-    std::mutex openerMutex;
+    std::mutex mutex; // for the opener and the authorities
     Web::UrlOpener opener;
+    std::string authorities;
 
     void Reset() {
         reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
-        std::lock_guard lock(openerMutex);
+        std::lock_guard lock(mutex);
         opener = nullptr;
+        authorities.clear();
     }
 };
 
@@ -78,6 +80,18 @@ void Web::SetReachability(NetworkReachability reachability) {
     TheSettings().reachability = reachability;
 }
 
+void Web::SetCertificateAuthorities(std::string pemFile) {
+    Settings& s = TheSettings();
+    std::lock_guard lock(s.mutex);
+    s.authorities = std::move(pemFile);
+}
+
+std::string Web::CertificateAuthorities() {
+    Settings& s = TheSettings();
+    std::lock_guard lock(s.mutex);
+    return s.authorities;
+}
+
 std::string Web::EscapeURL(std::string_view text) {
     static const char* const kHex = "0123456789ABCDEF";
     std::string out;
@@ -123,7 +137,7 @@ bool Web::OpenURL(const std::string& url) {
     UrlOpener opener;
     {
         Settings& s = TheSettings();
-        std::lock_guard lock(s.openerMutex);
+        std::lock_guard lock(s.mutex);
         opener = s.opener;
     }
     return opener ? opener(url) : SystemBrowser::Open(url);
@@ -131,7 +145,7 @@ bool Web::OpenURL(const std::string& url) {
 
 void Web::SetUrlOpener(UrlOpener opener) {
     Settings& s = TheSettings();
-    std::lock_guard lock(s.openerMutex);
+    std::lock_guard lock(s.mutex);
     s.opener = std::move(opener);
 }
 

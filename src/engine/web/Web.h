@@ -26,6 +26,12 @@ public:
     static NetworkReachability Reachability();
     static void SetReachability(NetworkReachability reachability);
 
+    // The certificate authorities (a PEM file) that transfers started from now on trust instead of the
+    // system's; empty restores the system's. Tests trust their loopback server's own certificate so.
+    // Thread-safe.
+    static void SetCertificateAuthorities(std::string pemFile);
+    static std::string CertificateAuthorities();
+
     // RFC 3986 percent-encoding of the UTF-8 bytes: unreserved characters (letters, digits, "-", ".",
     // "_", "~") stay, every other byte becomes "%" and two upper-case hex digits.
     static std::string EscapeURL(std::string_view text);

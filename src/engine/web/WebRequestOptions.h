@@ -9,6 +9,12 @@ namespace engine {
 
 enum class WebMethod { Get, Post };
 
+// Which redirects a transfer follows (at most five hops).
+enum class WebRedirects {
+    Follow,    // any http or https address
+    SameOrigin // only the request's own scheme, host and port: for requests that carry credentials
+};
+
 struct WebRequestOptions {
     static constexpr float kDefaultTimeoutSeconds = 30.0f;
 
@@ -17,6 +23,7 @@ struct WebRequestOptions {
     WebHeaders headers;                            // sent in this order
     std::string body;                              // POST only; sent as raw bytes
     float timeoutSeconds = kDefaultTimeoutSeconds; // real seconds for the whole transfer; above 0
+    WebRedirects redirects = WebRedirects::Follow;
 };
 
 } // namespace engine

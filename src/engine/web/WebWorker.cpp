@@ -1,8 +1,12 @@
 #include "engine/web/WebWorker.h"
 
+#include "engine/web/Web.h"
+#include "engine/web/WebOrigin.h"
+
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -40,7 +44,9 @@ struct WebWorker::Transfer {
     curl_slist* headerList = nullptr;
     WebResponse response;
     std::string reason; // the reason phrase of the last status line
+    long status = 0;    // of the last status line
     bool tooLarge = false;
+    std::string refusedRedirect; // the origin of a redirect the options did not allow
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
     ~Transfer() {
@@ -69,13 +75,40 @@ struct WebWorker::Transfer {
             size_t first = line.find(' ');
             size_t second = first == std::string_view::npos ? first : line.find(' ', first + 1);
             t->reason = second == std::string_view::npos ? "" : std::string(Trim(line.substr(second + 1)));
+            t->status = 0;
+            if (first != std::string_view::npos) {
+                std::string_view code =
+                    line.substr(first + 1, second == std::string_view::npos ? std::string_view::npos
+                                                                            : second - first - 1);
+                std::from_chars(code.data(), code.data() + code.size(), t->status);
+            }
             return bytes;
         }
         size_t colon = line.find(':');
         if (colon == std::string_view::npos || colon == 0) return bytes;
-        t->response.headers.Add(std::string(Trim(line.substr(0, colon))),
-                                std::string(Trim(line.substr(colon + 1))));
+        std::string name(Trim(line.substr(0, colon)));
+        std::string value(Trim(line.substr(colon + 1)));
+        // curl follows the redirect once this answer has been read, so it is stopped here, before
+        // anything of the request goes to the new address.
+        if (t->status >= 300 && t->status < 400 && WebHeaders::SameName(name, "Location") &&
+            !t->MayFollow(value))
+            return 0; // makes curl stop with a write error
+        t->response.headers.Add(std::move(name), std::move(value));
         return bytes;
+    }
+
+    // Whether the options allow a redirect to `location`, resolved against the address just asked.
+    bool MayFollow(const std::string& location) {
+        if (options.redirects == WebRedirects::Follow) return true;
+        char* current = nullptr;
+        curl_easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &current);
+        const std::optional<std::string> target =
+            WebOrigin::Resolve(current ? current : options.url, location);
+        const std::optional<WebOrigin> to = target ? WebOrigin::Of(*target) : std::nullopt;
+        const std::optional<WebOrigin> from = WebOrigin::Of(options.url);
+        if (to && from && *to == *from) return true;
+        refusedRedirect = to ? to->ToString() : "an address that cannot be read";
+        return false;
     }
 
     bool Prepare() {
@@ -90,6 +123,8 @@ struct WebWorker::Transfer {
         long timeoutMs = std::max(1L, std::lround(static_cast<double>(options.timeoutSeconds) * 1000.0));
         curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, timeoutMs);
         curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, ""); // every encoding this libcurl can undo
+        const std::string authorities = Web::CertificateAuthorities();
+        if (!authorities.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, authorities.c_str());
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorBuffer);
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::OnBody);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
@@ -117,7 +152,10 @@ struct WebWorker::Transfer {
         long status = 0;
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
         r.code = status;
-        if (code == CURLE_OK && status >= 400) {
+        if (!refusedRedirect.empty()) {
+            r.errorKind = WebErrorKind::Network;
+            r.error = "the redirect to another origin (" + refusedRedirect + ") was refused";
+        } else if (code == CURLE_OK && status >= 400) {
             r.errorKind = WebErrorKind::Http;
             r.error = "HTTP " + std::to_string(status) + (reason.empty() ? "" : " " + reason);
         } else if (code == CURLE_OK) {

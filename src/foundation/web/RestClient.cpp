@@ -6,69 +6,15 @@
 #include "engine/core/World.h"
 #include "engine/system/AppInfo.h"
 #include "engine/web/Web.h"
+#include "engine/web/WebOrigin.h"
 
-#include <algorithm>
 #include <optional>
-#include <string_view>
 
 namespace RerozevavFoundation::Network {
 
 RestClient* RestClient::s_instance = nullptr;
 
 namespace {
-
-struct Origin {
-    std::string scheme;
-    std::string host;
-    int port = 0;
-};
-
-std::string Lower(std::string_view text) {
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
-    return out;
-}
-
-// Scheme, host and port of a web address, read the way the transfer reads them. Addresses with user
-// information are not read at all: the service never needs it, and it is the usual way to dress one
-// host up as another.
-std::optional<Origin> ParseOrigin(std::string_view url) {
-    if (!engine::Web::IsWebAddress(url)) return std::nullopt;
-    size_t sep = url.find("://");
-    Origin origin;
-    origin.scheme = Lower(url.substr(0, sep));
-    std::string_view rest = url.substr(sep + 3);
-    std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
-    if (authority.find('@') != std::string_view::npos) return std::nullopt;
-    std::string_view host = authority;
-    std::string_view port;
-    if (authority.starts_with('[')) {
-        size_t close = authority.find(']');
-        if (close == std::string_view::npos) return std::nullopt;
-        host = authority.substr(0, close + 1);
-        std::string_view after = authority.substr(close + 1);
-        if (!after.empty()) {
-            if (after.front() != ':') return std::nullopt;
-            port = after.substr(1);
-        }
-    } else if (size_t colon = authority.rfind(':'); colon != std::string_view::npos) {
-        host = authority.substr(0, colon);
-        port = authority.substr(colon + 1);
-    }
-    if (host.empty()) return std::nullopt;
-    origin.host = Lower(host);
-    if (port.empty()) {
-        origin.port = origin.scheme == "https" ? 443 : 80;
-    } else {
-        if (port.size() > 5 ||
-            !std::all_of(port.begin(), port.end(), [](char c) { return c >= '0' && c <= '9'; }))
-            return std::nullopt;
-        origin.port = std::stoi(std::string(port));
-        if (origin.port < 1 || origin.port > 65535) return std::nullopt;
-    }
-    return origin;
-}
 
 // Aborts the transfer when the request sequence is stopped before the answer came.
 struct AbortUnlessDone {
@@ -116,10 +62,9 @@ void RestClient::OnDestroy() {
 }
 
 bool RestClient::IsServiceAddress(const std::string& url, const std::string& serviceUrl) {
-    std::optional<Origin> target = ParseOrigin(url);
-    std::optional<Origin> service = ParseOrigin(serviceUrl);
-    return target && service && target->scheme == "https" && service->scheme == "https" &&
-           target->host == service->host && target->port == service->port;
+    const std::optional<engine::WebOrigin> target = engine::WebOrigin::Of(url);
+    const std::optional<engine::WebOrigin> service = engine::WebOrigin::Of(serviceUrl);
+    return target && service && service->scheme == "https" && *target == *service;
 }
 
 void RestClient::InjectHeaders(engine::WebRequestOptions& options) {
@@ -128,8 +73,10 @@ void RestClient::InjectHeaders(engine::WebRequestOptions& options) {
     const std::shared_ptr<const IRestClientSettings>& settings = Settings();
     if (!settings) return;
     std::optional<std::string> secret = settings->AppSecret();
-    if (secret && IsServiceAddress(options.url, settings->ServiceUrl()))
-        options.headers.Set("secret", *secret);
+    if (!secret || !IsServiceAddress(options.url, settings->ServiceUrl())) return;
+    options.headers.Set("secret", *secret);
+    // The transfer would send it again on every hop: only the service's own address may be one.
+    options.redirects = engine::WebRedirects::SameOrigin;
 }
 
 std::shared_ptr<engine::WebRequest> RestClient::Get(const std::string& url, SuccessCallback onSuccess,

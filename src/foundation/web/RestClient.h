@@ -48,7 +48,8 @@ public:
     std::shared_ptr<engine::WebRequest> Post(const std::string& url, const std::string& body,
                                              SuccessCallback onSuccess, ErrorCallback onError);
 
-    // Appends "pn" (the package id), "p" ("1") and, for the service's https address only, "secret".
+    // Appends "pn" (the package id), "p" ("1") and, for the service's https address only, "secret"; a
+    // request with the secret follows redirects within the service's origin only.
     static void InjectHeaders(engine::WebRequestOptions& options);
     // True when the secret may go to `url`: both it and the service address are https, with the same
     // host and port.

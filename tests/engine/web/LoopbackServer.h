@@ -1,12 +1,14 @@
 #pragma once
-// A real HTTP server on 127.0.0.1 and a port the system picks, on a thread of its own. Add handlers
-// with server() before Start(). Handlers that must hold their answer back wait with HoldUntilReleased,
-// which the destructor releases, so a test never waits at teardown for a handler to give up.
+// A real HTTP (or HTTPS) server on 127.0.0.1 and a port the system picks, on a thread of its own. Add
+// handlers with server() before Start(). Handlers that must hold their answer back wait with
+// HoldUntilReleased, which the destructor releases, so a test never waits at teardown for a handler to
+// give up.
 
 #include <httplib.h>
 
 #include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -21,29 +23,32 @@ public:
         std::string body;
     };
 
-    LoopbackServer() { _port = _server.bind_to_any_port("127.0.0.1"); }
+    LoopbackServer() : LoopbackServer(std::make_unique<httplib::Server>(), "http") {}
+    // An https server with the given certificate and key (see TestCertificate).
+    LoopbackServer(X509* certificate, EVP_PKEY* key)
+        : LoopbackServer(std::make_unique<httplib::SSLServer>(certificate, key), "https") {}
     ~LoopbackServer() {
         Release();
         if (_thread.joinable()) {
-            _server.stop();
+            _server->stop();
             _thread.join();
         }
     }
     LoopbackServer(const LoopbackServer&) = delete;
     LoopbackServer& operator=(const LoopbackServer&) = delete;
 
-    httplib::Server& server() { return _server; }
+    httplib::Server& server() { return *_server; }
 
     void Start() {
-        _thread = std::thread([this] { _server.listen_after_bind(); });
+        _thread = std::thread([this] { _server->listen_after_bind(); });
         // stop() only works once the accept loop runs.
-        while (!_server.is_running())
+        while (!_server->is_running())
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 
     int Port() const { return _port; }
     std::string Url(const std::string& path) const {
-        return "http://127.0.0.1:" + std::to_string(_port) + path;
+        return _scheme + "://127.0.0.1:" + std::to_string(_port) + path;
     }
 
     // Called by handlers: notes what arrived.
@@ -79,7 +84,13 @@ public:
     }
 
 private:
-    httplib::Server _server;
+    LoopbackServer(std::unique_ptr<httplib::Server> server, std::string scheme)
+        : _server(std::move(server)), _scheme(std::move(scheme)) {
+        _port = _server->bind_to_any_port("127.0.0.1");
+    }
+
+    std::unique_ptr<httplib::Server> _server;
+    std::string _scheme;
     int _port = 0;
     std::thread _thread;
     mutable std::mutex _mutex;

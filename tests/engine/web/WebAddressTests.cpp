@@ -2,6 +2,9 @@
 
 #include "engine/core/StaticState.h"
 #include "engine/web/Web.h"
+#include "engine/web/WebOrigin.h"
+
+#include <optional>
 
 using namespace engine;
 
@@ -40,6 +43,42 @@ TEST(WebAddress, AcceptsOnlyAbsoluteHttpAndHttpsAddresses) {
                             "http:example.com", "-https://example.com", "https://exa mple.com",
                             "https://example.com/\nnext", "httpx://example.com", " https://example.com"})
         EXPECT_FALSE(Web::IsWebAddress(bad)) << bad;
+}
+
+TEST(WebOriginOf, ReadsSchemeHostAndPortWithTheirDefaults) {
+    struct Case {
+        const char* url;
+        std::optional<WebOrigin> origin;
+    };
+    const Case cases[] = {
+        {"https://api.example.com/v1?x=1#y", WebOrigin{"https", "api.example.com", 443}},
+        {"HTTP://API.Example.COM", WebOrigin{"http", "api.example.com", 80}},
+        {"http://127.0.0.1:8080/x", WebOrigin{"http", "127.0.0.1", 8080}},
+        {"https://[::1]:8443/x", WebOrigin{"https", "[::1]", 8443}},
+        {"https://evil.example#@api.example.com", WebOrigin{"https", "evil.example", 443}},
+        {"https://user@api.example.com/", std::nullopt},
+        {"https://user:pass@api.example.com/", std::nullopt},
+        {"https://api.example.com:99999/", std::nullopt},
+        {"https://api.example.com:44x3/", std::nullopt},
+        {"ftp://api.example.com/", std::nullopt},
+        {"/relative", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(WebOrigin::Of(c.url), c.origin) << c.url;
+}
+
+TEST(WebOriginResolve, ResolvesALocationAgainstTheAddressAsked) {
+    const char* base = "https://api.example.com/v1/hop?to=x";
+    const std::pair<const char*, const char*> cases[] = {
+        {"/v1/ads", "https://api.example.com/v1/ads"},
+        {"ads", "https://api.example.com/v1/ads"},
+        {"//other.example/x", "https://other.example/x"},
+        {"http://other.example:81/", "http://other.example:81/"},
+    };
+    for (const auto& [reference, resolved] : cases)
+        EXPECT_EQ(WebOrigin::Resolve(base, reference), std::optional<std::string>(resolved)) << reference;
+    EXPECT_EQ(WebOrigin::Resolve("not an address", "/x"), std::nullopt);
 }
 
 class WebOpen : public TestWorld {

@@ -59,6 +59,18 @@ TEST_F(RestClientHeaders, TheSecretGoesLastAndOnlyToTheServicesHttpsAddress) {
               (Fields{{"pn", "com.example.webrope"}, {"p", "1"}}));
 }
 
+TEST_F(RestClientHeaders, ARequestWithTheSecretFollowsRedirectsWithinTheServiceOnly) {
+    RestClient::SetSettings(FixedRestSettings::Make("s3cret", "https://api.example.com"));
+    for (const auto& [url, redirects] :
+         {std::pair{"https://api.example.com/v1", engine::WebRedirects::SameOrigin},
+          std::pair{"https://other.example.com/v1", engine::WebRedirects::Follow}}) {
+        engine::WebRequestOptions options;
+        options.url = url;
+        RestClient::InjectHeaders(options);
+        EXPECT_EQ(options.redirects, redirects) << url;
+    }
+}
+
 TEST_F(RestClientHeaders, AnEmptySecretIsStillSentWhenTheSettingsAreAvailable) {
     RestClient::SetSettings(FixedRestSettings::Make("", "https://api.example.com"));
     EXPECT_EQ(HeadersFor("https://api.example.com/v1"),
