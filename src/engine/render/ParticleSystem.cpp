@@ -72,17 +72,32 @@ void ParticleSystem::Pause(bool withChildren) {
     });
 }
 
-int ParticleSystem::ParticleCount() const {
-    if (!_playing || emissionCount <= 0 || duration <= 0.0f) return 0;
+bool ParticleSystem::LiveRange(long long& first, long long& last) const {
+    if (!_playing || emissionCount <= 0 || duration <= 0.0f) return false;
     // Particle j leaves at j * interval; it counts from then (if not cleared) for its lifetime.
     double interval = static_cast<double>(duration) / emissionCount;
-    auto first = std::max({0LL, static_cast<long long>(std::ceil(_clearedAt / interval)),
-                           static_cast<long long>(std::floor((_elapsed - startLifetime) / interval)) + 1});
-    auto last = static_cast<long long>(std::floor(_elapsed / interval));
+    first = std::max({0LL, static_cast<long long>(std::ceil(_clearedAt / interval)),
+                      static_cast<long long>(std::floor((_elapsed - startLifetime) / interval)) + 1});
+    last = static_cast<long long>(std::floor(_elapsed / interval));
     double end = loop ? -1.0 : duration;
     if (_stoppedAt >= 0.0) end = end < 0.0 ? _stoppedAt : std::min(end, _stoppedAt);
     if (end >= 0.0) last = std::min(last, static_cast<long long>(std::ceil(end / interval)) - 1);
-    return static_cast<int>(std::max(0LL, last - first + 1));
+    return last >= first;
+}
+
+int ParticleSystem::ParticleCount() const {
+    long long first = 0, last = -1;
+    return LiveRange(first, last) ? static_cast<int>(last - first + 1) : 0;
+}
+
+void ParticleSystem::LiveParticles(std::vector<LiveParticle>& out) const {
+    out.clear();
+    long long first = 0, last = -1;
+    if (!LiveRange(first, last)) return;
+    double interval = static_cast<double>(duration) / emissionCount;
+    for (long long j = first; j <= last; ++j)
+        out.push_back(
+            {static_cast<int>(j), static_cast<float>(_elapsed - static_cast<double>(j) * interval)});
 }
 
 void ParticleSystem::Advance(float deltaSeconds) {

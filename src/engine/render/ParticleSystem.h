@@ -6,6 +6,8 @@
 #include "engine/math/Math.h"
 #include "engine/render/Renderer.h"
 
+#include <vector>
+
 namespace engine {
 
 class Registry;
@@ -40,6 +42,12 @@ public:
     float Time() const { return _time; }
     // Particles emitted since the last Play or Clear and still alive.
     int ParticleCount() const;
+    struct LiveParticle {
+        int index = 0;    // emission number since the last Play
+        float age = 0.0f; // seconds since it left
+    };
+    // The particles ParticleCount counts, oldest first, for whoever draws them; `out` is replaced.
+    void LiveParticles(std::vector<LiveParticle>& out) const;
 
     // Moves the effect on by `deltaSeconds`; the render system calls it while the effect plays.
     void Advance(float deltaSeconds);
@@ -53,6 +61,8 @@ protected:
 private:
     template <typename F> void ForEach(bool withChildren, F&& action);
     void Track(bool on);
+    // Emission numbers [first, last] of the live particles; false when there are none.
+    bool LiveRange(long long& first, long long& last) const;
 
     bool _playing = false;
     bool _emitting = false;

@@ -38,6 +38,28 @@ TEST_F(ParticleSystemTest, PlaysOnAwakeAndAOneShotEndsAfterItsParticlesDie) {
     EXPECT_EQ(world().GetSystem<RenderSystem>().PlayingParticleCount(), 0);
 }
 
+TEST_F(ParticleSystemTest, LiveParticlesGiveEachLiveParticleItsEmissionNumberAndAge) {
+    ParticleSystem* fx =
+        Make({{"duration", 1}, {"loop", false}, {"emissionCount", 4}, {"startLifetime", 0.5}});
+    std::vector<ParticleSystem::LiveParticle> live;
+    Step(2); // 0.5 s: particle 0 has died, 1 left at 0.25 s, 2 leaves now
+    fx->LiveParticles(live);
+    ASSERT_EQ(live.size(), 2u);
+    EXPECT_EQ(live[0].index, 1);
+    EXPECT_FLOAT_EQ(live[0].age, 0.25f);
+    EXPECT_EQ(live[1].index, 2);
+    EXPECT_FLOAT_EQ(live[1].age, 0.0f);
+    Step(1);
+    fx->LiveParticles(live);
+    ASSERT_EQ(live.size(), 2u);
+    EXPECT_EQ(live[0].index, 2);
+    EXPECT_EQ(live[1].index, 3);
+    EXPECT_FLOAT_EQ(live[1].age, 0.0f);
+    Step(4);
+    fx->LiveParticles(live);
+    EXPECT_TRUE(live.empty());
+}
+
 TEST_F(ParticleSystemTest, ALoopingEffectWrapsItsTimeUntilStopped) {
     ParticleSystem* fx = Make({{"duration", 1}, {"emissionCount", 4}, {"startLifetime", 0.5}});
     Step(5);

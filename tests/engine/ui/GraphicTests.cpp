@@ -135,4 +135,28 @@ TEST_F(GraphicTest, RichTextTagsAreStrippedAndOtherBracketsKept) {
     EXPECT_EQ(text->DisplayText(), "<b>x</b>");
 }
 
+TEST_F(GraphicTest, RichTextRunsCarryTheNestedTagsLook) {
+    std::vector<RichTextRun> runs =
+        RichText::Parse("<color=red>r<color=#00FF0080>g</color><b>b<i>bi</i></b></color><size=40>s</size>"
+                        "<color=nosuch>n</color>");
+    ASSERT_EQ(runs.size(), 6u);
+    EXPECT_EQ(runs[0].text, "r");
+    EXPECT_TRUE(runs[0].hasColor);
+    EXPECT_EQ(runs[0].color, (Color{1, 0, 0, 1}));
+    EXPECT_EQ(runs[1].text, "g");
+    EXPECT_EQ(runs[1].color, (Color{0, 1, 0, 128 / 255.0f}));
+    EXPECT_EQ(runs[2].text, "b");
+    EXPECT_TRUE(runs[2].bold);
+    EXPECT_FALSE(runs[2].italic);
+    EXPECT_EQ(runs[2].color, (Color{1, 0, 0, 1})) << "the outer colour is back after </color>";
+    EXPECT_EQ(runs[3].text, "bi");
+    EXPECT_TRUE(runs[3].bold && runs[3].italic);
+    EXPECT_EQ(runs[4].text, "s");
+    EXPECT_FALSE(runs[4].hasColor);
+    EXPECT_EQ(runs[4].size, 40);
+    EXPECT_EQ(runs[5].text, "n");
+    EXPECT_FALSE(runs[5].hasColor) << "an unknown colour name keeps the text's colour";
+    EXPECT_EQ(runs[5].size, 0);
+}
+
 } // namespace
