@@ -27,6 +27,13 @@ list(APPEND APP_SOURCES
 
 # The window tests (tests/app, run under xvfb-run).
 list(APPEND APP_TEST_SOURCES
+  ${CMAKE_SOURCE_DIR}/tests/app/AdOverlayTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/app/AppFixture.cpp
+  ${CMAKE_SOURCE_DIR}/tests/app/AppInputTests.cpp
+  ${CMAKE_SOURCE_DIR}/tests/app/AppPartsTests.cpp
+  ${CMAKE_SOURCE_DIR}/tests/app/AppProgramTests.cpp
+  ${CMAKE_SOURCE_DIR}/tests/app/AppSoundTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/app/AppWindowTests.cpp
+  ${CMAKE_SOURCE_DIR}/tests/app/PrimitiveMeshTests.cpp
+  ${CMAKE_SOURCE_DIR}/tests/app/UiDrawingTests.cpp
 )

@@ -60,10 +60,10 @@ void AppTest::SetUp() {
     dataDir = pattern;
 }
 
-void AppTest::Start(app::AppOptions options) {
+void AppTest::Start(app::AppOptions options, bool level1) {
     options.dataDir = dataDir;
     options.fixedStep = true;
-    if (options.level == 0) options.level = 1;
+    if (level1) options.level = 1;
     _app = std::make_unique<app::App>(options);
     ASSERT_TRUE(_app->Start()) << _app->StartError();
 }

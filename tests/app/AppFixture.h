@@ -47,8 +47,9 @@ class AppTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
-    // Starts the app with these options (data folder, fixed step and level 1 are set already).
-    void Start(app::AppOptions options = {});
+    // Starts the app with these options and the test's data folder and fixed step; with level 1 in
+    // play unless the test needs no level.
+    void Start(app::AppOptions options = {}, bool level1 = true);
 
     app::App& App() { return *_app; }
     void Frames(int n);

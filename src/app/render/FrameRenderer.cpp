@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiSystem.h"
+#include "sdk/ads/AdScreen.h"
 
 #include <algorithm>
 
@@ -31,12 +32,15 @@ void FrameRenderer::Draw(engine::World& world, int width, int height) {
     glViewport(0, 0, width, height);
     glDepthMask(GL_TRUE);
 
+    // A full-screen ad's card hides everything else, so nothing else is drawn under it.
+    bool covered = sdk::AdScreen::IsShowing();
     std::vector<engine::Camera*> cameras;
-    if (auto* render = world.FindSystem<engine::RenderSystem>()) cameras = render->Cameras();
+    if (auto* render = world.FindSystem<engine::RenderSystem>(); render && !covered)
+        cameras = render->Cameras();
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const engine::Camera* a, const engine::Camera* b) { return a->depth < b->depth; });
     std::vector<engine::UiDrawItem> items;
-    if (auto* ui = world.FindSystem<engine::UiSystem>()) items = ui->DrawList();
+    if (auto* ui = world.FindSystem<engine::UiSystem>(); ui && !covered) items = ui->DrawList();
     _worldItems.clear();
     for (const auto& item : items)
         if (item.rootCanvas->renderMode == engine::RenderMode::WorldSpace) _worldItems.push_back(item);
