@@ -1,7 +1,6 @@
 #include "app/App.h"
 
 #include "app/render/Screenshot.h"
-#include "core/GameTypes.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -12,6 +11,7 @@
 #include "engine/system/Haptics.h"
 #include "engine/system/Screen.h"
 #include "engine/ui/TextMetrics.h"
+#include "game/GameTypes.h"
 
 #include <SDL.h>
 

@@ -1,9 +1,9 @@
 #include "app/DeveloperLevel.h"
 
 #include "core/events/EventDispatcher.h"
-#include "core/level/GameController.h"
-#include "core/level/GamePlayData.h"
 #include "engine/core/Log.h"
+#include "gameplay/level/GameController.h"
+#include "gameplay/level/GamePlayData.h"
 
 namespace app {
 

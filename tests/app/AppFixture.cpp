@@ -1,10 +1,10 @@
 #include "AppFixture.h"
 
-#include "core/GameTypes.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/StaticState.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/TexturePixels.h"
+#include "game/GameTypes.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -3,12 +3,12 @@
 
 #include "AppFixture.h"
 
-#include "core/camera/ControllerTimeScale.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/system/Screen.h"
+#include "gameplay/level/ControllerTimeScale.h"
 
 using namespace engine;
 

@@ -2,7 +2,6 @@
 
 #include "AppFixture.h"
 
-#include "core/level/GamePlayData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
@@ -10,6 +9,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/RectTransform.h"
+#include "gameplay/level/GamePlayData.h"
 #include "gameplay/player/GrappleRope.h"
 #include "gameplay/player/GrapplingGun.h"
 #include "gameplay/player/PlayerController.h"
