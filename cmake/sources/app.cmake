@@ -35,5 +35,6 @@ list(APPEND APP_TEST_SOURCES
   ${CMAKE_SOURCE_DIR}/tests/app/AppSoundTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/app/AppWindowTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/app/PrimitiveMeshTests.cpp
+  ${CMAKE_SOURCE_DIR}/tests/app/SceneDrawingTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/app/UiDrawingTests.cpp
 )
