@@ -1,15 +1,20 @@
 // The app's parts that need no window: filled-image outlines, the command line, frame statistics
 // and the text decoder.
 
+#include "app/App.h"
 #include "app/AppOptions.h"
 #include "app/FrameStats.h"
 #include "app/render/TextDrawer.h"
 #include "app/render/UiDrawer.h"
+#include "engine/core/Resources.h"
 #include "engine/ui/Image.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 using namespace engine;
 
@@ -161,6 +166,19 @@ TEST(TextDrawer, WorldTextSizesSnapToAFewSteps) {
     EXPECT_EQ(app::TextDrawer::CoarsePixels(30.0f), 29);
     EXPECT_EQ(app::TextDrawer::CoarsePixels(32.0f), 32);
     EXPECT_EQ(app::TextDrawer::CoarsePixels(64.0f), 64);
+}
+
+TEST(App, OpensTheLoadingSceneWhenThereIsOneAndElseTheGameplayScene) {
+    std::string root = (std::filesystem::temp_directory_path() / "webrope-scenes-XXXXXX").string();
+    ASSERT_NE(mkdtemp(root.data()), nullptr);
+    std::filesystem::create_directories(root + "/Scenes");
+    std::ofstream(root + "/Scenes/GamePlay.json") << R"({"name": "GamePlay"})";
+    Resources::SetRoot(root);
+    EXPECT_EQ(app::App::FirstScene(), "GamePlay");
+    std::ofstream(root + "/Scenes/Loading.json") << R"({"name": "Loading"})";
+    EXPECT_EQ(app::App::FirstScene(), "Loading");
+    Resources::SetRoot(Resources::BuildRoot());
+    std::filesystem::remove_all(root);
 }
 
 } // namespace

@@ -44,7 +44,8 @@ TEST_F(SceneDrawing, ASpriteShowsItsPictureAtItsPlace) {
     auto pixels = Resources::Load<TexturePixels>("Screens/Sprites/SwitchOn");
     ASSERT_NE(pixels, nullptr);
     size_t middle = (static_cast<size_t>(pixels->height / 2) * pixels->width + pixels->width / 2) * 4;
-    Color picture{pixels->rgba[middle] / 255.0f, pixels->rgba[middle + 1] / 255.0f, pixels->rgba[middle + 2] / 255.0f};
+    Color picture{pixels->rgba[middle] / 255.0f, pixels->rgba[middle + 1] / 255.0f,
+                  pixels->rgba[middle + 2] / 255.0f};
     EXPECT_TRUE(NearPointHas(frame, OnScreen(InView(-1.5f, 2.0f)), picture, 1, 4.0f / 255.0f));
     // 0.64 units (64 pixels at 100 a unit) times 2: a unit and a quarter off the middle is outside.
     EXPECT_FALSE(NearPointHas(frame, OnScreen(InView(-1.5f + 1.25f, 2.0f)), picture, 1, 4.0f / 255.0f));
@@ -99,12 +100,16 @@ TEST_F(SceneDrawing, AWorldSpaceCanvasDrawsItsImageAndTextInTheWorld) {
          InView(0.0f, 0.5f));
     Picture frame = Capture();
     Color board{0, 0.6f, 0};
-    EXPECT_TRUE(NearPointHas(frame, OnScreen(InView(-0.9f, 0.9f)), board, 1, 3.0f / 255.0f)) << "the board's corner";
-    EXPECT_FALSE(NearPointHas(frame, OnScreen(InView(-1.2f, 0.5f)), board, 1, 3.0f / 255.0f)) << "beyond its edge";
+    EXPECT_TRUE(NearPointHas(frame, OnScreen(InView(-0.9f, 0.9f)), board, 1, 3.0f / 255.0f))
+        << "the board's corner";
+    EXPECT_FALSE(NearPointHas(frame, OnScreen(InView(-1.2f, 0.5f)), board, 1, 3.0f / 255.0f))
+        << "beyond its edge";
     Vec2 low = OnScreen(InView(-1.0f, 0.0f)), high = OnScreen(InView(1.0f, 1.0f));
     Rect sign{low.x, low.y, high.x - low.x, high.y - low.y};
     int white = frame.Count(sign, [](Color c) { return c.r > 0.8f && c.g > 0.8f && c.b > 0.8f; });
     EXPECT_GT(white, 100) << "the text is not drawn on the board";
+    // Only in the world: not also over the screen as if it were a screen canvas.
+    EXPECT_EQ(frame.Count({0, 0, 200, 100}, [&](Color c) { return Near(c, board); }), 0);
 }
 
 } // namespace
