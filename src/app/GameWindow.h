@@ -25,7 +25,6 @@ public:
     // Drawable pixels per window unit along each axis (2 on a doubled high-dpi screen).
     void PixelScale(float& x, float& y) const;
     void Swap();
-    bool Vsync() const { return _vsync; }
 
 private:
     SDL_Window* _window = nullptr;

@@ -19,7 +19,6 @@ public:
 
     // False when there is no device that rumbles.
     bool Open();
-    bool HasDevice() const { return _device != nullptr; }
     void Play(engine::HapticPreset preset) override;
 
     // Strength 0..1 and milliseconds of a preset's rumble.

@@ -57,7 +57,6 @@ public:
     // The glyph with its picture in the atlas.
     const Glyph& Render(FontFace& face, uint32_t codepoint);
     int Kerning(FontFace& face, uint32_t previous, uint32_t codepoint) const;
-    int FaceCount() const { return static_cast<int>(_faces.size()); }
 
 private:
     std::string FilePath(const std::string& family, engine::FontStyle style);

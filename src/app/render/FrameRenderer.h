@@ -38,8 +38,6 @@ public:
 
     TextDrawer& Text() { return _text; }
     AdOverlay& Ads() { return _ads; }
-    const GlyphAtlas& Atlas() const { return _atlas; }
-    const FontLibrary& Fonts() const { return _fonts; }
 
     // The framebuffer's pixels, rows from the top, 4 bytes each.
     static std::vector<uint8_t> ReadPixels(int width, int height);

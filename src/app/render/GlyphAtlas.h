@@ -29,7 +29,6 @@ public:
 
     bool Init();
     GLuint PageTexture(int page) const { return _pages[static_cast<size_t>(page)].texture; }
-    int PageCount() const { return static_cast<int>(_pages.size()); }
     GLuint WhiteTexture() const { return PageTexture(0); }
     engine::Vec2 WhiteUv() const { return _whiteUv; }
     // Copies a width x height block of alpha values (rows from the top) into a page; false when it

@@ -29,7 +29,6 @@ public:
     // Positions are multiplied by `matrix`; a change flushes what came before.
     void SetMatrix(const engine::Mat4& matrix);
     void SetTexture(GLuint texture);
-    GLuint Texture() const { return _texture; }
 
     // Corners in order around the quad (lower-left, lower-right, upper-right, upper-left) with the
     // texture coordinates of the lower-left and upper-right corners.

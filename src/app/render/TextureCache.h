@@ -18,7 +18,6 @@ public:
 
     // The texture of assets/<path>.png; 0 when it cannot be read (the loader logs why, once).
     GLuint Get(const std::string& path);
-    int Count() const { return static_cast<int>(_textures.size()); }
 
     // A texture from RGBA rows, top row first, with linear filtering and clamped edges.
     static GLuint Upload(int width, int height, const unsigned char* rgba);
