@@ -52,7 +52,7 @@ void FrameRenderer::Draw(engine::World& world, int width, int height) {
     for (size_t i = 0; i < cameras.size(); ++i) {
         if (i > 0) glClear(GL_DEPTH_BUFFER_BIT);
         glEnable(GL_CULL_FACE);
-        _scene.Draw(world, *cameras[i], width, height, _worldItems);
+        _scene.Draw(world, *cameras[i], height, _worldItems);
         meshCalls += _meshes.DrawCalls();
     }
 

@@ -185,7 +185,7 @@ void SceneDrawer::DrawSprite(engine::SpriteRenderer& renderer) {
     _batch.Quad(corners, uvMin, uvMax, renderer.color);
 }
 
-void SceneDrawer::Draw(engine::World& world, engine::Camera& camera, int width, int height,
+void SceneDrawer::Draw(engine::World& world, engine::Camera& camera, int height,
                        const std::vector<engine::UiDrawItem>& worldCanvases) {
     const engine::Transform& view = camera.GetTransform();
     _cameraPosition = view.Position();
@@ -243,7 +243,6 @@ void SceneDrawer::Draw(engine::World& world, engine::Camera& camera, int width, 
         }
         _ui.Draw(*item.graphic, canvasToWorld, pixelsPerWorldUnit * std::fabs(scale), true);
     }
-    (void)width;
     _batch.Flush();
     glDepthMask(GL_TRUE);
 }

@@ -32,7 +32,8 @@ public:
         : _meshes(meshes), _batch(batch), _textures(textures), _atlas(atlas), _ui(ui) {}
 
     // `worldCanvases` are the draw-list entries of world-space canvases, in drawing order.
-    void Draw(engine::World& world, engine::Camera& camera, int width, int height,
+    // `height` is the frame's in pixels.
+    void Draw(engine::World& world, engine::Camera& camera, int height,
               const std::vector<engine::UiDrawItem>& worldCanvases);
 
     // A particle's direction of travel: the same for the same effect and number in every frame.
