@@ -73,6 +73,9 @@ public:
     const std::optional<std::vector<TRXAd>>& Ads() const { return _ads; }
     size_t PendingCount() const { return _pendingAdRequestActions.size(); }
 
+    // The ads of a list text; none, with an error naming `source`, when it is not a list of ads.
+    static std::optional<std::vector<TRXAd>> ReadAds(const std::string& text, std::string_view source);
+
 private:
     CrossPromotionAdManager() = default;
     friend class LazyInstance<CrossPromotionAdManager>;
@@ -89,8 +92,6 @@ private:
     void WriteCache(const std::string& body) const;
     void Report(const char* type, const TRXAd& ad, const std::string& placement);
 
-    // The ads of a list text; none, with an error naming `source`, when it is not a list of ads.
-    static std::optional<std::vector<TRXAd>> ReadAds(const std::string& text, std::string_view source);
     // The live manager when it is still the one of `generation` (answers for a dropped one are
     // ignored), else null.
     static CrossPromotionAdManager* Current(std::uint64_t generation);

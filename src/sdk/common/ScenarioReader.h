@@ -113,7 +113,10 @@ public:
         const nlohmann::json* object = nullptr;
         if (!Object(key, object)) return false;
         if (!object) return true;
-        for (const auto& [name, value] : object->items()) {
+        for (const auto& item : object->items()) {
+            // Named, not a structured binding: clang 14 cannot capture a binding in the lambda below.
+            const std::string& name = item.key();
+            const nlohmann::json& value = item.value();
             const std::string path = std::string(key) + "." + name;
             if (!value.is_object()) return Fail(path, "must be an object");
             ScenarioReader member(*this, value, path);

@@ -1,0 +1,60 @@
+// Templates from JSON text, with nested templates from assets/ and references, instantiated into a
+// world of their own: two instances of one template have the same tree, so does a copy made from an
+// instance, and a frame runs over them without fault.
+
+#include "FuzzSupport.h"
+
+#include "engine/core/Clock.h"
+#include "engine/core/Component.h"
+#include "engine/core/MainThread.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/StaticState.h"
+#include "engine/core/Template.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+
+#include <memory>
+#include <string>
+
+namespace {
+// Names and component types of the tree, depth first.
+void Describe(const engine::SceneObject& object, std::string& out) {
+    out += '(';
+    out += object.Name();
+    for (const auto& component : object.Components())
+        out += ' ' + component->TypeName();
+    for (const engine::Transform* child : object.transform.Children())
+        Describe(child->Object(), out);
+    out += ')';
+}
+
+std::string Described(const engine::SceneObject* object) {
+    std::string out;
+    if (object) Describe(*object, out);
+    return out;
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzz::SetUpOnce();
+    engine::Json root = engine::Json::parse(fuzz::Text(data, size), nullptr, false);
+    if (root.is_discarded() || !root.is_object()) return 0;
+    const engine::Template tpl("fuzz input", std::move(root));
+    {
+        auto clock = std::make_shared<engine::ManualClock>();
+        engine::World world(clock);
+        const std::string first = Described(world.Instantiate(tpl));
+        const std::string second = Described(world.Instantiate(tpl));
+        fuzz::Check(first == second, "two instances of a template have the same tree",
+                    first + " / " + second);
+        if (!world.Roots().empty()) {
+            const std::string copy = Described(world.Instantiate(*world.Roots().front()));
+            fuzz::Check(copy == first, "a copy of an instance has the template's tree", first + " / " + copy);
+        }
+        clock->Advance(1.0 / 60.0);
+        world.Tick();
+    }
+    engine::StaticState::ResetAll();
+    engine::MainThread::Clear();
+    return 0;
+}
