@@ -39,12 +39,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::SetUpOnce();
     engine::Json root = engine::Json::parse(fuzz::Text(data, size), nullptr, false);
     if (root.is_discarded() || !root.is_object()) return 0;
-    const engine::Template tpl("fuzz input", std::move(root));
+    // Shared, as loaded templates are: an instance copies the template node it came from.
+    const auto tpl = std::make_shared<const engine::Template>("fuzz input", std::move(root));
     {
         auto clock = std::make_shared<engine::ManualClock>();
         engine::World world(clock);
-        const std::string first = Described(world.Instantiate(tpl));
-        const std::string second = Described(world.Instantiate(tpl));
+        const std::string first = Described(world.Instantiate(*tpl));
+        const std::string second = Described(world.Instantiate(*tpl));
         fuzz::Check(first == second, "two instances of a template have the same tree",
                     first + " / " + second);
         if (!world.Roots().empty()) {
