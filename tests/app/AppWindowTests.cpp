@@ -55,7 +55,7 @@ TEST_F(AppWindow, Level1ShowsItsGroundAndCharacterWhereTheCameraPutsThem) {
     ASSERT_NE(player, nullptr);
     Transform* hips = player->GetTransform().Find("Hips/Mesh");
     ASSERT_NE(hips, nullptr);
-    Color body = hips->Object().GetComponent<MeshRenderer>()->DrawColor();
+    Color body = hips->Owner().GetComponent<MeshRenderer>()->DrawColor();
     Vec2 bodyAt = OnScreen(hips->Position());
     EXPECT_TRUE(NearPointHas(frame, bodyAt, body)) << "the character's colour " << body << " is not at "
                                                    << bodyAt << ", which shows " << frame.At(bodyAt);
@@ -74,7 +74,7 @@ TEST_F(AppWindow, AScreenLabelDrawsItsTextInsideItsRectangle) {
          "color": [1, 1, 0, 1]}]}]})"));
     SceneObject* hud = App().World().Instantiate(label);
     Frames(1);
-    Rect rect = hud->transform.Find("Title")->Object().GetComponent<RectTransform>()->ScreenRect();
+    Rect rect = hud->transform.Find("Title")->Owner().GetComponent<RectTransform>()->ScreenRect();
     // Half the reference size on a 540 x 960 screen.
     EXPECT_NEAR(rect.width, 350.0f, 0.5f);
     Picture frame = Capture();

@@ -51,7 +51,7 @@ protected:
         frame = Capture();
     }
     Rect ScreenRect(const char* path) {
-        return page->transform.Find(path)->Object().GetComponent<RectTransform>()->ScreenRect();
+        return page->transform.Find(path)->Owner().GetComponent<RectTransform>()->ScreenRect();
     }
     Color At(const Rect& r, float fx, float fy) const {
         return frame.At(Vec2{r.x + r.width * fx, r.y + r.height * fy});

@@ -59,7 +59,7 @@ protected:
     template <typename T> static T* Find(BaseBox* box, const std::string& path) {
         engine::Transform* t = box->GetTransform().Find(path);
         EXPECT_NE(t, nullptr) << "no object " << path;
-        return t ? t->Object().GetComponent<T>() : nullptr;
+        return t ? t->Owner().GetComponent<T>() : nullptr;
     }
     static engine::Vec2 CenterOf(BaseBox* box, const std::string& path) {
         auto* rt = Find<engine::RectTransform>(box, path);

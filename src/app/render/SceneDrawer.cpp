@@ -63,7 +63,7 @@ void SceneDrawer::Collect(engine::SceneObject& object) {
             _sprites.push_back(sprite);
     }
     for (engine::Transform* child : object.transform.Children())
-        Collect(child->Object());
+        Collect(child->Owner());
 }
 
 Vec3 SceneDrawer::ToCamera(const Vec3& p) const {

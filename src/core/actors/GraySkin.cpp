@@ -31,7 +31,7 @@ engine::Sequence GraySkin::FadeGray() {
     while (elapsed < duration) {
         grayMaterial->SetFloat(kGrayProperty, elapsed / duration);
         co_await engine::Wait::PhysicsStep();
-        elapsed += engine::Time::FixedDeltaTime();
+        elapsed += engine::Time::PhysicsStep();
     }
     grayMaterial->SetFloat(kGrayProperty, 1.0f);
 }

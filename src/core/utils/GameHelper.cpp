@@ -27,7 +27,7 @@ const engine::Wait::Seconds& GameHelper::WaitForSeconds(float time) {
 void GameHelper::DestroyAllChildren(engine::Transform& parent) {
     std::vector<engine::Transform*> children = parent.Children();
     for (engine::Transform* child : children)
-        DeactivateAndDestroy(child->Object());
+        DeactivateAndDestroy(child->Owner());
 }
 
 void GameHelper::DeactivateAndDestroy(engine::SceneObject& object) {

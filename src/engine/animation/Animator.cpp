@@ -13,11 +13,11 @@
 namespace engine {
 
 namespace {
-const std::string kNoState;
+const std::string NoState;
 // More loops than this in one advance (a tiny clip and a long frame) only fire the last ones.
-constexpr long long kMaxLoopsPerAdvance = 1000;
+constexpr long long MaxLoopsPerAdvance = 1000;
 // Slack when deciding whether an event sits exactly at the time a state was entered at.
-constexpr double kStartSlack = 1e-7;
+constexpr double StartSlack = 1e-7;
 } // namespace
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
@@ -119,7 +119,7 @@ void Animator::CrossFadeInFixedTime(const std::string& state, float transitionSe
 
 const std::string& Animator::GetCurrentStateName(int layer) const {
     const AnimatorState* s = StateOf(layer);
-    return s ? s->name : kNoState;
+    return s ? s->name : NoState;
 }
 
 bool Animator::IsInState(const std::string& state, int layer) const {
@@ -156,7 +156,7 @@ float Animator::GetTransitionWeight(int layer) const {
 
 const std::string& Animator::GetPreviousStateName(int layer) const {
     const Layer* l = LayerAt(layer);
-    return l && l->fadeFrom >= 0 ? _controller->states[static_cast<size_t>(l->fadeFrom)].name : kNoState;
+    return l && l->fadeFrom >= 0 ? _controller->states[static_cast<size_t>(l->fadeFrom)].name : NoState;
 }
 
 const PoseTable* Animator::GetCurrentPose(int layer) const {
@@ -227,12 +227,12 @@ bool Animator::FireEvents(int layer, double from, double to, bool includeFrom) {
     const bool wasActive = IsActiveAndEnabled();
     long long firstLoop = state.loop ? static_cast<long long>(std::floor(from)) : 0;
     long long lastLoop = state.loop ? static_cast<long long>(std::floor(to)) : 0;
-    if (lastLoop - firstLoop > kMaxLoopsPerAdvance) firstLoop = lastLoop - kMaxLoopsPerAdvance;
+    if (lastLoop - firstLoop > MaxLoopsPerAdvance) firstLoop = lastLoop - MaxLoopsPerAdvance;
     for (long long loop = firstLoop; loop <= lastLoop; ++loop) {
         for (const AnimationEvent& event : state.events) {
             double at = static_cast<double>(loop) + static_cast<double>(event.time) / state.length;
             if (at > to) break; // events are in time order
-            bool crossed = at > from || (includeFrom && at >= from - kStartSlack);
+            bool crossed = at > from || (includeFrom && at >= from - StartSlack);
             if (!crossed) continue;
             // A receiver reading the animator sees the time the event sits at.
             _layers[static_cast<size_t>(layer)].time = std::max(from, at);

@@ -6,9 +6,9 @@
 namespace engine {
 
 namespace {
-std::array<std::string, Layers::kCount>& Names() {
-    static std::array<std::string, Layers::kCount> names = [] {
-        std::array<std::string, Layers::kCount> n;
+std::array<std::string, Layers::Count>& Names() {
+    static std::array<std::string, Layers::Count> names = [] {
+        std::array<std::string, Layers::Count> n;
         n[0] = "Default";
         return n;
     }();
@@ -19,19 +19,19 @@ std::array<std::string, Layers::kCount>& Names() {
 int Layers::NameToLayer(std::string_view name) {
     if (name.empty()) return -1;
     auto& names = Names();
-    for (int i = 0; i < kCount; ++i)
+    for (int i = 0; i < Count; ++i)
         if (names[static_cast<size_t>(i)] == name) return i;
     return -1;
 }
 
 const std::string& Layers::LayerToName(int layer) {
     static const std::string empty;
-    if (layer < 0 || layer >= kCount) return empty;
+    if (layer < 0 || layer >= Count) return empty;
     return Names()[static_cast<size_t>(layer)];
 }
 
 void Layers::SetName(int layer, std::string name) {
-    if (layer < 0 || layer >= kCount) return;
+    if (layer < 0 || layer >= Count) return;
     Names()[static_cast<size_t>(layer)] = std::move(name);
 }
 

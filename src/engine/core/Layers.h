@@ -10,7 +10,7 @@ namespace engine {
 
 class Layers {
 public:
-    static constexpr int kCount = 32;
+    static constexpr int Count = 32;
     // -1 when no layer has the name.
     static int NameToLayer(std::string_view name);
     static const std::string& LayerToName(int layer);

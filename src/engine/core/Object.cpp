@@ -12,8 +12,8 @@ namespace engine {
 namespace {
 // Chunks are never freed or moved, so a lookup needs no lock and may run on any thread; slots are
 // handed out and returned under a mutex.
-constexpr uint32_t kChunkSize = 4096;
-constexpr uint32_t kMaxChunks = 4096;
+constexpr uint32_t ChunkSize = 4096;
+constexpr uint32_t MaxChunks = 4096;
 
 struct Entry {
     std::atomic<Object*> object{nullptr};
@@ -21,7 +21,7 @@ struct Entry {
 };
 
 struct Table {
-    std::array<std::atomic<Entry*>, kMaxChunks> chunks{};
+    std::array<std::atomic<Entry*>, MaxChunks> chunks{};
     std::mutex mutex;
     std::vector<uint32_t> freeSlots;
     uint32_t used = 1; // slot 0 is never handed out, so a zero Ref is always empty
@@ -34,8 +34,8 @@ Table& T() {
 }
 
 Entry* EntryAt(uint32_t slot) {
-    Entry* chunk = T().chunks[slot / kChunkSize].load(std::memory_order_acquire);
-    return chunk ? &chunk[slot % kChunkSize] : nullptr;
+    Entry* chunk = T().chunks[slot / ChunkSize].load(std::memory_order_acquire);
+    return chunk ? &chunk[slot % ChunkSize] : nullptr;
 }
 } // namespace
 
@@ -55,10 +55,10 @@ void ObjectTable::Acquire(Object* object, uint32_t& slot, uint32_t& generation) 
         t.freeSlots.pop_back();
     } else {
         slot = t.used++;
-        uint32_t chunk = slot / kChunkSize;
-        assert(chunk < kMaxChunks && "object table full");
+        uint32_t chunk = slot / ChunkSize;
+        assert(chunk < MaxChunks && "object table full");
         if (!t.chunks[chunk].load(std::memory_order_relaxed))
-            t.chunks[chunk].store(new Entry[kChunkSize], std::memory_order_release);
+            t.chunks[chunk].store(new Entry[ChunkSize], std::memory_order_release);
     }
     Entry* e = EntryAt(slot);
     generation = e->generation.load(std::memory_order_relaxed);
@@ -78,7 +78,7 @@ void ObjectTable::Release(uint32_t slot) {
 }
 
 bool ObjectTable::IsLive(uint32_t slot, uint32_t generation) {
-    if (slot == 0 || slot / kChunkSize >= kMaxChunks) return false;
+    if (slot == 0 || slot / ChunkSize >= MaxChunks) return false;
     Entry* e = EntryAt(slot);
     return e && e->generation.load(std::memory_order_acquire) == generation &&
            e->object.load(std::memory_order_acquire) != nullptr;

@@ -16,7 +16,7 @@ void SceneObject::SetActive(bool active) {
     if (_activeSelf == active) return;
     _activeSelf = active;
     if (!_inWorld) return;
-    bool parentActive = !transform.Parent() || transform.Parent()->Object().ActiveInHierarchy();
+    bool parentActive = !transform.Parent() || transform.Parent()->Owner().ActiveInHierarchy();
     if (!parentActive) return;
     if (active)
         _world->Activate(*this);
@@ -60,7 +60,7 @@ void SceneObject::CollectComponentsInChildren(std::vector<Component*>& out, bool
     for (auto& c : _components)
         if (!c->IsDestroying()) out.push_back(c.get());
     for (Transform* child : transform.Children())
-        child->Object().CollectComponentsInChildren(out, includeInactive);
+        child->Owner().CollectComponentsInChildren(out, includeInactive);
 }
 
 } // namespace engine

@@ -117,7 +117,7 @@ template <typename T> std::vector<T*> SceneObject::GetComponentsInChildren(bool 
 
 template <typename T> T* SceneObject::GetComponentInParent() const {
     for (const Transform* t = &transform; t; t = t->Parent())
-        if (auto* c = t->Object().GetComponent<T>()) return c;
+        if (auto* c = t->Owner().GetComponent<T>()) return c;
     return nullptr;
 }
 

@@ -13,7 +13,7 @@
 namespace engine {
 
 namespace {
-constexpr int kMaxDepth = 48;
+constexpr int MaxDepth = 48;
 
 std::shared_ptr<const Template> Shared(const Template& tpl) {
     return tpl.weak_from_this().lock();
@@ -99,13 +99,13 @@ void TemplateInstantiator::Finish(SceneObject& top, Transform* parent) {
     for (auto& d : _deferred)
         d();
     _deferred.clear();
-    bool parentActive = !parent || parent->Object().ActiveInHierarchy();
+    bool parentActive = !parent || parent->Owner().ActiveInHierarchy();
     if (top._activeSelf && parentActive) _world.Activate(top);
 }
 
 SceneObject* TemplateInstantiator::Build(const Json& node, const Template& tpl, const std::string& pointer,
                                          Transform* parent, Scope* outer, int depth) {
-    if (depth > kMaxDepth) {
+    if (depth > MaxDepth) {
         Log::Error(tpl.Source(), ": templates nest too deeply at '", pointer,
                    "' (a template that includes itself?)");
         return nullptr;
@@ -196,10 +196,10 @@ SceneObject* TemplateInstantiator::BuildNested(const Json& node, const Template&
                 if (!it.value().is_object()) continue;
                 for (auto c = it.value().begin(); c != it.value().end(); ++c) {
                     if (c.key() == "$object") {
-                        ApplyObjectKeys(t->Object(), c.value(), outerTpl.Source());
+                        ApplyObjectKeys(t->Owner(), c.value(), outerTpl.Source());
                         continue;
                     }
-                    Component* comp = t->Object().GetComponent(c.key());
+                    Component* comp = t->Owner().GetComponent(c.key());
                     if (!comp) {
                         Log::Error(outerTpl.Source(), ": override of '", it.key(), "' in '", path,
                                    "': no component '", c.key(), "'");
@@ -312,14 +312,14 @@ SceneObject* TemplateInstantiator::Resolve(const Scope& scope, const std::string
         for (SceneObject* r : *scope.sceneRoots) {
             if (r->Name() != first) continue;
             if (slash == std::string_view::npos) return r;
-            if (Transform* t = r->transform.Find(p.substr(slash + 1))) return &t->Object();
+            if (Transform* t = r->transform.Find(p.substr(slash + 1))) return &t->Owner();
         }
         return nullptr;
     }
     if (!scope.root) return nullptr;
     if (path.empty() || path == ".") return scope.root;
     Transform* t = scope.root->transform.Find(path);
-    return t ? &t->Object() : nullptr;
+    return t ? &t->Owner() : nullptr;
 }
 
 } // namespace engine

@@ -11,22 +11,19 @@ const TimeState& T() {
 } // namespace
 
 float Time::DeltaTime() {
-    return T().inPhysicsStep ? kFixedStep : T().deltaTime;
+    return T().inPhysicsStep ? PhysicsStep() : T().deltaTime;
 }
 float Time::UnscaledDeltaTime() {
     return T().unscaledDeltaTime;
 }
 double Time::Now() {
-    return T().inPhysicsStep ? T().fixedTime : T().time;
+    return T().inPhysicsStep ? T().physicsStepTime : T().time;
 }
 double Time::UnscaledNow() {
     return T().unscaledTime;
 }
 double Time::RealtimeSinceStartup() {
     return T().nowReal - T().startReal;
-}
-float Time::FixedDeltaTime() {
-    return kFixedStep;
 }
 float Time::TimeScale() {
     return T().timeScale;

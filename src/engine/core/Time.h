@@ -1,5 +1,5 @@
 #pragma once
-// Frame times of the current world. Inside a physics step DeltaTime() is the fixed step.
+// Frame times of the current world. Inside a physics step DeltaTime() is the physics step.
 
 namespace engine {
 
@@ -12,14 +12,14 @@ public:
     static double UnscaledNow();
     // Real seconds since the world started, pauses included.
     static double RealtimeSinceStartup();
-    static float FixedDeltaTime();
     static float TimeScale();
     static void SetTimeScale(float scale);
     static int FrameCount();
     static bool InPhysicsStep();
 
-    static constexpr float kFixedStep = 0.02f;
-    static constexpr float kMaxDelta = 1.0f / 3.0f;
+    // Seconds of one physics step.
+    static constexpr float PhysicsStep() { return 0.02f; }
+    static constexpr float MaxDelta = 1.0f / 3.0f;
 };
 
 // The world's frame-time state; World writes it, Time reads it.
@@ -28,7 +28,7 @@ struct TimeState {
     float unscaledDeltaTime = 0.0f;
     double time = 0.0;
     double unscaledTime = 0.0;
-    double fixedTime = 0.0;
+    double physicsStepTime = 0.0;
     double startReal = 0.0;
     double lastReal = 0.0;
     double nowReal = 0.0;

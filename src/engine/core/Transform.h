@@ -16,7 +16,7 @@ public:
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
-    SceneObject& Object() const { return *_owner; }
+    SceneObject& Owner() const { return *_owner; }
 
     Vec3 LocalPosition() const { return _localPosition; }
     void SetLocalPosition(const Vec3& p);

@@ -19,7 +19,7 @@ namespace engine {
 
 namespace {
 World* g_current = nullptr;
-constexpr int kMaxPhysicsStepsPerFrame = 25;
+constexpr int MaxPhysicsStepsPerFrame = 25;
 enum FrameHook { HookPhysics, HookFrame, HookLateFrame };
 } // namespace
 
@@ -104,7 +104,7 @@ SceneObject* World::CreateObject(std::string name, Transform* parent) {
     if (parent) {
         object->transform._parent = parent;
         parent->_children.push_back(&object->transform);
-        object->_activeInHierarchy = parent->Object().ActiveInHierarchy();
+        object->_activeInHierarchy = parent->Owner().ActiveInHierarchy();
     } else {
         _roots.push_back(object);
         object->_activeInHierarchy = true;
@@ -133,7 +133,7 @@ SceneObject* World::Instantiate(const SceneObject& original, Transform* parent) 
 void World::CollectTree(SceneObject& root, std::vector<SceneObject*>& out) const {
     out.push_back(&root);
     for (Transform* c : root.transform.Children())
-        CollectTree(c->Object(), out);
+        CollectTree(c->Owner(), out);
 }
 
 void World::Activate(SceneObject& object) {
@@ -148,7 +148,7 @@ void World::Activate(SceneObject& object) {
         nodes.push_back(o);
         auto& children = o->transform.Children();
         for (auto it = children.rbegin(); it != children.rend(); ++it)
-            stack.push_back(&(*it)->Object());
+            stack.push_back(&(*it)->Owner());
     }
     for (SceneObject* o : nodes) {
         std::vector<Ref<Component>> comps;
@@ -173,7 +173,7 @@ void World::Deactivate(SceneObject& object, bool destroying) {
         nodes.push_back(o);
         auto& children = o->transform.Children();
         for (auto it = children.rbegin(); it != children.rend(); ++it)
-            stack.push_back(&(*it)->Object());
+            stack.push_back(&(*it)->Owner());
     }
     (void)destroying;
     for (SceneObject* o : nodes) {
@@ -341,7 +341,7 @@ SceneObject* World::Find(std::string_view nameOrPath) const {
         for (SceneObject* r : _roots) {
             if (r->Name() != rootName || !r->ActiveInHierarchy()) continue;
             Transform* t = r->transform.Find(nameOrPath.substr(slash + 1));
-            if (t && t->Object().ActiveInHierarchy()) return &t->Object();
+            if (t && t->Owner().ActiveInHierarchy()) return &t->Owner();
         }
         return nullptr;
     }
@@ -353,7 +353,7 @@ SceneObject* World::Find(std::string_view nameOrPath) const {
         if (o->Name() == nameOrPath) return o;
         auto& ch = o->transform.Children();
         for (auto it = ch.rbegin(); it != ch.rend(); ++it)
-            stack.push_back(&(*it)->Object());
+            stack.push_back(&(*it)->Owner());
     }
     return nullptr;
 }
@@ -373,7 +373,7 @@ std::vector<SceneObject*> World::FindAllWithTag(std::string_view tag) const {
         if (o->CompareTag(tag)) out.push_back(o);
         auto& ch = o->transform.Children();
         for (auto it = ch.rbegin(); it != ch.rend(); ++it)
-            stack.push_back(&(*it)->Object());
+            stack.push_back(&(*it)->Owner());
     }
     return out;
 }
@@ -504,7 +504,7 @@ void World::AdvanceTime() {
     _time.lastReal = now;
     _time.nowReal = now;
     _resumed = false;
-    float unscaled = static_cast<float>(std::min<double>(real, Time::kMaxDelta));
+    float unscaled = static_cast<float>(std::min<double>(real, Time::MaxDelta));
     _time.unscaledDeltaTime = unscaled;
     _time.deltaTime = unscaled * _time.timeScale;
     _time.time += _time.deltaTime;
@@ -545,17 +545,17 @@ void World::RunStarts() {
 
 void World::RunPhysicsSteps() {
     _time.physicsAccumulator += _time.deltaTime;
-    const double step = Time::kFixedStep;
+    const double step = Time::PhysicsStep();
     int steps = 0;
     while (_time.physicsAccumulator + 1e-7 >= step) {
-        if (steps == kMaxPhysicsStepsPerFrame) {
+        if (steps == MaxPhysicsStepsPerFrame) {
             _time.physicsAccumulator = 0.0; // fell too far behind; drop the rest
             break;
         }
         _time.physicsAccumulator -= step;
         ++steps;
         _time.inPhysicsStep = true;
-        _time.fixedTime += step;
+        _time.physicsStepTime += step;
         RunFrameHooks(HookPhysics);
         ResumeSequences(WaitState::Kind::PhysicsStep);
         for (auto& s : _systems)

@@ -23,10 +23,10 @@ struct ContactPoint {
 
 struct Collision {
     Collider* collider = nullptr;   // the other collider
-    RigidBody* rigidbody = nullptr; // the other collider's body; null for a static collider
+    RigidBody* rigidBody = nullptr; // the other collider's body; null for a static collider
     // The other body's transform and object when it has a body, otherwise the other collider's.
     Transform* transform = nullptr;
-    SceneObject* gameObject = nullptr;
+    SceneObject* owner = nullptr;
     // Empty in exit calls.
     std::vector<ContactPoint> contacts;
     // Mean contact normal, from the other collider into this one; zero in exit calls.

@@ -21,12 +21,12 @@ struct PairResult final : btCollisionWorld::ContactResultCallback {
         float distance = 0.0f;
     };
     explicit PairResult(const btCollisionObject* first) : first(first) {
-        m_closestDistanceThreshold = ContactTracker::kContactOffset;
+        m_closestDistanceThreshold = ContactTracker::ContactOffset;
     }
     // Bullet's point A and its normal belong to w0, the normal pointing from w1 into w0.
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
                              const btCollisionObjectWrapper* w1, int, int) override {
-        if (cp.getDistance() > ContactTracker::kContactOffset) return 0;
+        if (cp.getDistance() > ContactTracker::ContactOffset) return 0;
         bool direct = w0->getCollisionObject() == first;
         Point p;
         p.childA = PhysicsObject::ChildIndex(direct ? w0 : w1);
@@ -56,9 +56,9 @@ std::vector<Ref<Component>> Targets(const Collider& c) {
 Collision MakeCollision(Collider& other) {
     Collision c;
     c.collider = &other;
-    c.rigidbody = other.AttachedRigidBody();
-    c.transform = c.rigidbody ? &c.rigidbody->GetTransform() : &other.GetTransform();
-    c.gameObject = &c.transform->Object();
+    c.rigidBody = other.AttachedRigidBody();
+    c.transform = c.rigidBody ? &c.rigidBody->GetTransform() : &other.GetTransform();
+    c.owner = &c.transform->Owner();
     return c;
 }
 

@@ -21,7 +21,7 @@ class PhysicsSystem;
 class ContactTracker {
 public:
     // Shapes closer than this count as touching (metres).
-    static constexpr float kContactOffset = 0.01f;
+    static constexpr float ContactOffset = 0.01f;
 
     explicit ContactTracker(PhysicsSystem& system) : _system(system) {}
 

@@ -17,7 +17,7 @@ namespace engine {
 namespace {
 
 // Casts longer than this are cut short; the game's levels are a few hundred units across.
-constexpr float kLongestCast = 1e5f;
+constexpr float LongestCast = 1e5f;
 
 PhysicsSystem* System(const char* query) {
     PhysicsSystem* s = PhysicsSystem::Current();
@@ -49,7 +49,7 @@ Filter MakeFilter(const PhysicsSystem& s, uint32_t mask, QueryTriggerInteraction
 }
 
 float CastLength(float maxDistance) {
-    return std::isfinite(maxDistance) ? Mathf::Clamp(maxDistance, 0.0f, kLongestCast) : kLongestCast;
+    return std::isfinite(maxDistance) ? Mathf::Clamp(maxDistance, 0.0f, LongestCast) : LongestCast;
 }
 
 Collider* ColliderOf(const btCollisionObject* object, const btCollisionWorld::LocalShapeInfo* info) {
@@ -64,8 +64,8 @@ RaycastHit MakeHit(Collider& c, const btVector3& point, const btVector3& normal,
     hit.normal = FromBullet(normal).Normalized();
     hit.distance = distance;
     hit.collider = &c;
-    hit.rigidbody = c.AttachedRigidBody();
-    hit.transform = hit.rigidbody ? &hit.rigidbody->GetTransform() : &c.GetTransform();
+    hit.rigidBody = c.AttachedRigidBody();
+    hit.transform = hit.rigidBody ? &hit.rigidBody->GetTransform() : &c.GetTransform();
     return hit;
 }
 

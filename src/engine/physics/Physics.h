@@ -23,57 +23,57 @@ enum class QueryTriggerInteraction {
 
 class Physics {
 public:
-    static constexpr uint32_t kAllLayers = 0xFFFFFFFFu;
+    static constexpr uint32_t AllLayers = 0xFFFFFFFFu;
     // Every layer but "Ignore Raycast" (2).
-    static constexpr uint32_t kDefaultRaycastLayers = ~(1u << 2);
-    static constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    static constexpr uint32_t DefaultRaycastLayers = ~(1u << 2);
+    static constexpr float Infinity = std::numeric_limits<float>::infinity();
 
     // The nearest collider along the ray; a zero direction hits nothing.
     static bool Raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit,
-                        float maxDistance = kInfinity, uint32_t layerMask = kDefaultRaycastLayers,
+                        float maxDistance = Infinity, uint32_t layerMask = DefaultRaycastLayers,
                         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
-    static bool Raycast(const Vec3& origin, const Vec3& direction, float maxDistance = kInfinity,
-                        uint32_t layerMask = kDefaultRaycastLayers,
+    static bool Raycast(const Vec3& origin, const Vec3& direction, float maxDistance = Infinity,
+                        uint32_t layerMask = DefaultRaycastLayers,
                         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     // Every collider along the ray, nearest first.
     static std::vector<RaycastHit>
-    RaycastAll(const Vec3& origin, const Vec3& direction, float maxDistance = kInfinity,
-               uint32_t layerMask = kDefaultRaycastLayers,
+    RaycastAll(const Vec3& origin, const Vec3& direction, float maxDistance = Infinity,
+               uint32_t layerMask = DefaultRaycastLayers,
                QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     // A sphere swept along the direction; colliders it overlaps at the start are not reported.
     static bool SphereCast(const Vec3& origin, float radius, const Vec3& direction, RaycastHit& hit,
-                           float maxDistance = kInfinity, uint32_t layerMask = kDefaultRaycastLayers,
+                           float maxDistance = Infinity, uint32_t layerMask = DefaultRaycastLayers,
                            QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     // A box (half extents, turned by `orientation`) swept along the direction.
     static bool BoxCast(const Vec3& center, const Vec3& halfExtents, const Vec3& direction, RaycastHit& hit,
-                        const Quat& orientation = Quat::Identity(), float maxDistance = kInfinity,
-                        uint32_t layerMask = kDefaultRaycastLayers,
+                        const Quat& orientation = Quat::Identity(), float maxDistance = Infinity,
+                        uint32_t layerMask = DefaultRaycastLayers,
                         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     static bool BoxCast(const Vec3& center, const Vec3& halfExtents, const Vec3& direction,
-                        const Quat& orientation = Quat::Identity(), float maxDistance = kInfinity,
-                        uint32_t layerMask = kDefaultRaycastLayers,
+                        const Quat& orientation = Quat::Identity(), float maxDistance = Infinity,
+                        uint32_t layerMask = DefaultRaycastLayers,
                         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
     // Colliders touching or inside the sphere or box, nearest (by their object's position) first.
     static std::vector<Collider*>
-    OverlapSphere(const Vec3& center, float radius, uint32_t layerMask = kAllLayers,
+    OverlapSphere(const Vec3& center, float radius, uint32_t layerMask = AllLayers,
                   QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     // Fills at most `maxResults` entries of `results` and returns how many it filled.
     static int OverlapSphereNonAlloc(const Vec3& center, float radius, Collider** results, int maxResults,
-                                     uint32_t layerMask = kAllLayers,
+                                     uint32_t layerMask = AllLayers,
                                      QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     static std::vector<Collider*>
     OverlapBox(const Vec3& center, const Vec3& halfExtents, const Quat& orientation = Quat::Identity(),
-               uint32_t layerMask = kAllLayers,
+               uint32_t layerMask = AllLayers,
                QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     static int OverlapBoxNonAlloc(const Vec3& center, const Vec3& halfExtents, Collider** results,
                                   int maxResults, const Quat& orientation = Quat::Identity(),
-                                  uint32_t layerMask = kAllLayers,
+                                  uint32_t layerMask = AllLayers,
                                   QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
-    static bool CheckSphere(const Vec3& center, float radius, uint32_t layerMask = kAllLayers,
+    static bool CheckSphere(const Vec3& center, float radius, uint32_t layerMask = AllLayers,
                             QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     static bool CheckBox(const Vec3& center, const Vec3& halfExtents,
-                         const Quat& orientation = Quat::Identity(), uint32_t layerMask = kAllLayers,
+                         const Quat& orientation = Quat::Identity(), uint32_t layerMask = AllLayers,
                          QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
     static Vec3 Gravity();

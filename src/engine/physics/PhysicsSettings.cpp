@@ -30,14 +30,14 @@ void PhysicsSettings::Register(Registry& r) {
 
 PhysicsSettings PhysicsSettings::Load() {
     PhysicsSettings settings;
-    if (auto asset = Resources::Load<PhysicsSettings>(kResourcePath)) {
+    if (auto asset = Resources::Load<PhysicsSettings>(ResourcePath)) {
         settings = *asset;
     } else {
-        Log::Warning("Physics: assets/", kResourcePath,
+        Log::Warning("Physics: assets/", ResourcePath,
                      ".json is missing or unreadable; using the built-in layers, where every pair collides");
         settings.layers = DefaultLayers();
     }
-    const std::string source = "assets/" + std::string(kResourcePath) + ".json";
+    const std::string source = "assets/" + std::string(ResourcePath) + ".json";
     if (settings.layers.size() > 32) {
         Log::Error(source, ": names ", settings.layers.size(), " layers; only the first 32 are used");
         settings.layers.resize(32);

@@ -15,7 +15,7 @@ namespace engine {
 class Registry;
 
 struct PhysicsSettings {
-    static constexpr const char* kResourcePath = "Settings/Physics";
+    static constexpr const char* ResourcePath = "Settings/Physics";
 
     Vec3 gravity{0.0f, -9.81f, 0.0f}; // m/s^2
     std::vector<std::string> layers;  // index = layer number; empty names are unused layers

@@ -67,7 +67,7 @@ PhysicsSystem::PhysicsSystem(World& world, const PhysicsSettings& settings)
                                                           _configuration.get());
     _filter = std::make_unique<PairFilter>(*this);
     _dynamics->getPairCache()->setOverlapFilterCallback(_filter.get());
-    _matrix = settings.CollisionMatrix("assets/" + std::string(PhysicsSettings::kResourcePath) + ".json");
+    _matrix = settings.CollisionMatrix("assets/" + std::string(PhysicsSettings::ResourcePath) + ".json");
     _queriesHitTriggers = settings.queriesHitTriggers;
     SetGravity(settings.gravity);
 }
@@ -257,7 +257,7 @@ void PhysicsSystem::RemoveFromWorld(PhysicsObject& o) {
 
 RigidBody* PhysicsSystem::FindBody(const Collider& c) const {
     for (const Transform* t = &c.GetTransform(); t; t = t->Parent())
-        for (auto& component : t->Object().Components())
+        for (auto& component : t->Owner().Components())
             if (auto* body = dynamic_cast<RigidBody*>(component.get()); body && body->_registered)
                 return body;
     return nullptr;

@@ -14,7 +14,7 @@ struct RaycastHit {
     Vec3 normal;           // the surface normal there, facing the cast
     float distance = 0.0f; // along the cast direction from its origin
     Collider* collider = nullptr;
-    RigidBody* rigidbody = nullptr; // the collider's body, if it has one
+    RigidBody* rigidBody = nullptr; // the collider's body, if it has one
     // The body's transform when the collider has a body, otherwise the collider's.
     Transform* transform = nullptr;
 };

@@ -18,7 +18,7 @@ namespace {
 // Bullet damping keeps (1 - d)^dt of the velocity per step; drag keeps 1 / (1 + drag x dt).
 float DampingFor(float drag) {
     if (drag <= 0.0f) return 0.0f;
-    const float dt = Time::kFixedStep;
+    const float dt = Time::PhysicsStep();
     return Mathf::Clamp(1.0f - std::pow(1.0f + drag * dt, -1.0f / dt), 0.0f, 1.0f);
 }
 
@@ -156,7 +156,7 @@ void RigidBody::ApplyNow(const PendingForce& f) {
     if (_isKinematic || !_bt) return;
     btRigidBody& b = *_bt;
     const btVector3 v = ToBullet(f.force);
-    const float step = Time::kFixedStep;
+    const float step = Time::PhysicsStep();
     switch (f.kind) {
     case PendingForce::Linear:
         switch (f.mode) {

@@ -6,7 +6,7 @@
 namespace engine {
 
 namespace {
-constexpr std::array<std::pair<const char*, RigidBodyConstraints>, 10> kNames{{
+constexpr std::array<std::pair<const char*, RigidBodyConstraints>, 10> Names{{
     {"None", RigidBodyConstraints::None},
     {"FreezePositionX", RigidBodyConstraints::FreezePositionX},
     {"FreezePositionY", RigidBodyConstraints::FreezePositionY},
@@ -22,7 +22,7 @@ constexpr std::array<std::pair<const char*, RigidBodyConstraints>, 10> kNames{{
 bool ReadName(const Json& v, RigidBodyConstraints& out, ReadContext& ctx) {
     if (!v.is_string()) return ctx.Error("expected a constraint name"), false;
     const std::string name = v.get<std::string>();
-    for (auto& [n, value] : kNames)
+    for (auto& [n, value] : Names)
         if (name == n) {
             out = out | value;
             return true;
@@ -52,7 +52,7 @@ bool FieldCodec<RigidBodyConstraints>::Read(const Json& v, RigidBodyConstraints&
 Json FieldCodec<RigidBodyConstraints>::Write(RigidBodyConstraints c) {
     Json names = Json::array();
     for (size_t i = 1; i <= 6; ++i)
-        if ((c & kNames[i].second) != RigidBodyConstraints::None) names.push_back(kNames[i].first);
+        if ((c & Names[i].second) != RigidBodyConstraints::None) names.push_back(Names[i].first);
     return names;
 }
 

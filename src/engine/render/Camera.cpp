@@ -13,8 +13,8 @@ namespace engine {
 namespace {
 // Keeps points on the camera's own plane from dividing by zero.
 float AwayFromZero(float z) {
-    constexpr float kMin = 1e-6f;
-    return std::fabs(z) < kMin ? (z < 0.0f ? -kMin : kMin) : z;
+    constexpr float Min = 1e-6f;
+    return std::fabs(z) < Min ? (z < 0.0f ? -Min : Min) : z;
 }
 } // namespace
 

@@ -13,7 +13,7 @@ class Registry;
 
 class Camera : public Component {
 public:
-    static constexpr const char* kMainCameraTag = "MainCamera";
+    static constexpr const char* MainCameraTag = "MainCamera";
 
     float fieldOfView = 60.0f; // vertical, degrees
     float nearClipPlane = 0.3f;

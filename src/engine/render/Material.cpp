@@ -15,7 +15,7 @@ void Material::SetFloat(const std::string& property, float value) {
 }
 
 bool Material::HasProperty(const std::string& property) const {
-    return property == kColorProperty || floats.count(property) > 0;
+    return property == ColorProperty || floats.count(property) > 0;
 }
 
 std::shared_ptr<Material> Material::Clone() const {

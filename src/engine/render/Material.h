@@ -17,7 +17,7 @@ class Registry;
 class Material {
 public:
     // The colour's property name, as shaders call it.
-    static constexpr const char* kColorProperty = "_Color";
+    static constexpr const char* ColorProperty = "_Color";
 
     std::string name;
     Color color = Color::White();

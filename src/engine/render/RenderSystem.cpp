@@ -36,7 +36,7 @@ std::vector<Camera*> RenderSystem::Cameras() const {
 
 Camera* RenderSystem::MainCamera() const {
     for (Camera* c : Cameras())
-        if (c->Owner().CompareTag(Camera::kMainCameraTag) && !c->IsDestroying()) return c;
+        if (c->Owner().CompareTag(Camera::MainCameraTag) && !c->IsDestroying()) return c;
     return nullptr;
 }
 

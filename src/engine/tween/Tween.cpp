@@ -17,7 +17,7 @@ TweenCore* Tween::TopLevelCore(const char* action) const {
     TweenCore* core = Core();
     if (core && core->parent) {
         Log::Warning("Tween: ", action,
-                     " on a tween inside a sequence does nothing; control the sequence instead");
+                     " on a tween inside a timeline does nothing; control the timeline instead");
         return nullptr;
     }
     return core;

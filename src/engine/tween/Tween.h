@@ -1,5 +1,5 @@
 #pragma once
-// A handle to a running tween or tween sequence. Handles are cheap to copy; once the tween has
+// A handle to a running tween or tween timeline. Handles are cheap to copy; once the tween has
 // completed or been killed (or its system is gone) every call on the handle does nothing and the
 // queries read false.
 //
@@ -38,7 +38,7 @@ public:
 
     // ---- settings; each takes effect when set before the tween starts
     Tween& SetDelay(float seconds);
-    // Default OutQuad for tweens and Linear for sequences.
+    // Default OutQuad for tweens and Linear for timelines.
     Tween& SetEase(Ease ease);
     // `count` cycles in all (1: play once); -1 loops until killed.
     Tween& SetLoops(int count, LoopType type = LoopType::Restart);
@@ -49,7 +49,7 @@ public:
     // Plays from `end` (the value given when the tween was made) to the current value, and shows
     // the from value at once. With `relative` the from value is the current value plus `end`.
     Tween& From(bool relative = false);
-    // The object whose KillAll stops this tween and whose destruction ends it quietly (sequences
+    // The object whose KillAll stops this tween and whose destruction ends it quietly (timelines
     // have none unless given one).
     Tween& SetTarget(Object* target);
     // One more object the tween depends on, such as the owner of a callback: the tween ends
@@ -63,7 +63,7 @@ public:
     Tween& OnComplete(std::function<void()> callback);
     Tween& OnKill(std::function<void()> callback);
 
-    // ---- control; a tween inside a sequence is controlled through its sequence
+    // ---- control; a tween inside a timeline is controlled through its timeline
     // Stops where it is; with `complete` it first jumps to the end and fires OnComplete.
     void Kill(bool complete = false);
     // Jumps to the end, fires OnComplete and goes away.
@@ -75,12 +75,12 @@ public:
 
 protected:
     friend class TweenSystem;
-    friend class TweenSequence;
+    friend class TweenTimeline;
     Tween(std::weak_ptr<TweenPool> pool, uint32_t slot, uint32_t generation)
         : _pool(std::move(pool)), _slot(slot), _generation(generation) {}
     // The tween while it is active; null otherwise.
     TweenCore* Core() const;
-    // Core() for control calls, refusing (with a warning) tweens nested in a sequence.
+    // Core() for control calls, refusing (with a warning) tweens nested in a timeline.
     TweenCore* TopLevelCore(const char* action) const;
     std::shared_ptr<TweenPool> Pool() const { return _pool.lock(); }
 

@@ -72,7 +72,7 @@ bool TweenCore::EnsureStarted() {
 void TweenCore::ApplyCycle(int cycle, double t) {
     bool backwards = loopType == LoopType::Yoyo && cycle % 2 == 1;
     double raw = backwards ? 1.0 - t : t;
-    // Linear progress stays in double, so a sequence's nested tweens land on exact times.
+    // Linear progress stays in double, so a timeline's nested tweens land on exact times.
     Apply(cycle, ease == Ease::Linear ? raw : static_cast<double>(Evaluate(ease, static_cast<float>(raw))));
 }
 
@@ -84,7 +84,7 @@ void TweenCore::Goto(double newPosition) {
     }
     position = newPosition;
     if (newPosition < delay) {
-        // Back inside the delay: only a sequence playing backwards gets here after the start.
+        // Back inside the delay: only a timeline playing backwards gets here after the start.
         if (started) {
             completed = false;
             ApplyCycle(0, 0.0);

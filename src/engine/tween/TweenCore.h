@@ -1,5 +1,5 @@
 #pragma once
-// The state and play head shared by every tween and tween sequence (engine-internal; game code
+// The state and play head shared by every tween and tween timeline (engine-internal; game code
 // holds a Tween handle). A tween's timeline is its delay, then `loops` cycles of `duration`.
 
 #include "engine/core/Object.h"
@@ -33,7 +33,7 @@ public:
     // ---- state
     uint32_t slot = 0;
     uint32_t generation = 0;
-    TweenCore* parent = nullptr; // the sequence this tween is nested in
+    TweenCore* parent = nullptr; // the timeline this tween is nested in
     double position = 0.0;       // seconds since the tween began, delay included
     bool paused = false;
     bool started = false;
@@ -44,13 +44,13 @@ public:
     virtual bool GuardsAlive() const;
     // True when this tween (or a tween nested in it) animates `object`.
     virtual bool Animates(const Object* object) const;
-    virtual bool IsSequence() const { return false; }
+    virtual bool IsTimeline() const { return false; }
     // Value tweens: the end value is an offset from the start value.
     virtual void SetRelative(bool relative) { (void)relative; }
     // Value tweens: play from the end value to the current one, showing the from value now.
     virtual void StartFrom(bool relative) { (void)relative; }
 
-    // Length of one cycle; sequences compute theirs from their contents.
+    // Length of one cycle; timelines compute theirs from their contents.
     virtual double CycleDuration() const { return duration; }
     // Loop count in effect: forever only at the top level and with a cycle that takes time.
     int EffectiveLoops() const;

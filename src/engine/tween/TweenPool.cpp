@@ -1,6 +1,6 @@
 #include "engine/tween/TweenPool.h"
 
-#include "engine/tween/SequenceCore.h"
+#include "engine/tween/TimelineCore.h"
 
 #include <algorithm>
 
@@ -27,7 +27,7 @@ TweenCore* TweenPool::Find(uint32_t slot, uint32_t generation) const {
     if (slot >= _slots.size()) return nullptr;
     const Slot& s = _slots[slot];
     if (s.generation != generation || !s.tween) return nullptr;
-    // A tween nested in a killed sequence has ended too.
+    // A tween nested in a killed timeline has ended too.
     for (const TweenCore* t = s.tween.get(); t; t = t->parent)
         if (t->killed) return nullptr;
     return s.tween.get();
@@ -48,8 +48,8 @@ void TweenPool::ReleaseKilled() {
 }
 
 void TweenPool::Release(TweenCore& tween) {
-    if (tween.IsSequence()) {
-        for (TweenCore* child : static_cast<SequenceCore&>(tween).Children())
+    if (tween.IsTimeline()) {
+        for (TweenCore* child : static_cast<TimelineCore&>(tween).Children())
             Release(*child);
     }
     Slot& s = _slots[tween.slot];

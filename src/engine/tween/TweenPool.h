@@ -11,13 +11,13 @@ namespace engine {
 
 class TweenPool {
 public:
-    // Takes ownership; the tween is playing at the top level until a sequence takes it.
+    // Takes ownership; the tween is playing at the top level until a timeline takes it.
     TweenCore& Add(std::unique_ptr<TweenCore> tween);
     // The tween in that slot while it has not been killed.
     TweenCore* Find(uint32_t slot, uint32_t generation) const;
     // Top-level tweens in the order they were made.
     const std::vector<TweenCore*>& Active() const { return _active; }
-    // Takes a tween off the top level (a sequence now drives it).
+    // Takes a tween off the top level (a timeline now drives it).
     void Detach(TweenCore& tween);
     // Frees every killed top-level tween along with the tweens nested in it.
     void ReleaseKilled();

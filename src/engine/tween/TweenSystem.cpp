@@ -4,7 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/tween/JumpTween.h"
-#include "engine/tween/SequenceCore.h"
+#include "engine/tween/TimelineCore.h"
 #include "engine/tween/TweenPool.h"
 
 #include <algorithm>
@@ -49,13 +49,13 @@ Tween TweenSystem::Float(Ref<Object> target, float from, float to, float duratio
 Tween TweenSystem::Move(Transform& transform, const Vec3& end, float duration) {
     Transform* t = &transform;
     return To<Vec3>(
-        &t->Object(), [t] { return t->Position(); }, [t](Vec3 v) { t->SetPosition(v); }, end, duration);
+        &t->Owner(), [t] { return t->Position(); }, [t](Vec3 v) { t->SetPosition(v); }, end, duration);
 }
 
 Tween TweenSystem::LocalMove(Transform& transform, const Vec3& end, float duration) {
     Transform* t = &transform;
     return To<Vec3>(
-        &t->Object(), [t] { return t->LocalPosition(); }, [t](Vec3 v) { t->SetLocalPosition(v); }, end,
+        &t->Owner(), [t] { return t->LocalPosition(); }, [t](Vec3 v) { t->SetLocalPosition(v); }, end,
         duration);
 }
 
@@ -63,47 +63,47 @@ Tween TweenSystem::Rotate(Transform& transform, const Vec3& eulerEnd, float dura
     Transform* t = &transform;
     if (mode == RotateMode::Shortest) return Rotate(transform, Quat::Euler(eulerEnd), duration);
     return To<Vec3>(
-        &t->Object(), [t] { return t->EulerAngles(); }, [t](Vec3 e) { t->SetEulerAngles(e); }, eulerEnd,
+        &t->Owner(), [t] { return t->EulerAngles(); }, [t](Vec3 e) { t->SetEulerAngles(e); }, eulerEnd,
         duration);
 }
 
 Tween TweenSystem::Rotate(Transform& transform, const Quat& end, float duration) {
     Transform* t = &transform;
     return To<Quat>(
-        &t->Object(), [t] { return t->Rotation(); }, [t](Quat q) { t->SetRotation(q); }, end, duration);
+        &t->Owner(), [t] { return t->Rotation(); }, [t](Quat q) { t->SetRotation(q); }, end, duration);
 }
 
 Tween TweenSystem::LocalRotate(Transform& transform, const Vec3& eulerEnd, float duration, RotateMode mode) {
     Transform* t = &transform;
     if (mode == RotateMode::Shortest) return LocalRotate(transform, Quat::Euler(eulerEnd), duration);
     return To<Vec3>(
-        &t->Object(), [t] { return t->LocalEulerAngles(); }, [t](Vec3 e) { t->SetLocalEulerAngles(e); },
+        &t->Owner(), [t] { return t->LocalEulerAngles(); }, [t](Vec3 e) { t->SetLocalEulerAngles(e); },
         eulerEnd, duration);
 }
 
 Tween TweenSystem::LocalRotate(Transform& transform, const Quat& end, float duration) {
     Transform* t = &transform;
     return To<Quat>(
-        &t->Object(), [t] { return t->LocalRotation(); }, [t](Quat q) { t->SetLocalRotation(q); }, end,
+        &t->Owner(), [t] { return t->LocalRotation(); }, [t](Quat q) { t->SetLocalRotation(q); }, end,
         duration);
 }
 
 Tween TweenSystem::Scale(Transform& transform, const Vec3& end, float duration) {
     Transform* t = &transform;
     return To<Vec3>(
-        &t->Object(), [t] { return t->LocalScale(); }, [t](Vec3 s) { t->SetLocalScale(s); }, end, duration);
+        &t->Owner(), [t] { return t->LocalScale(); }, [t](Vec3 s) { t->SetLocalScale(s); }, end, duration);
 }
 
 Tween TweenSystem::Jump(Transform& transform, const Vec3& end, float power, int count, float duration) {
     Transform* t = &transform;
     return Add(std::make_unique<JumpTween>([t] { return t->Position(); }, [t](Vec3 v) { t->SetPosition(v); },
                                            end, power, count),
-               &t->Object(), duration);
+               &t->Owner(), duration);
 }
 
-TweenSequence TweenSystem::NewSequence() {
-    TweenCore& core = _pool->Add(std::make_unique<SequenceCore>());
-    return TweenSequence(_pool, core.slot, core.generation);
+TweenTimeline TweenSystem::NewTimeline() {
+    TweenCore& core = _pool->Add(std::make_unique<TimelineCore>());
+    return TweenTimeline(_pool, core.slot, core.generation);
 }
 
 int TweenSystem::KillAll(const Object* target, bool complete) {
@@ -144,8 +144,8 @@ int TweenSystem::ActiveCount() const {
     return count;
 }
 
-void TweenSystem::Reserve(int tweens, int sequences) {
-    _pool->Reserve(tweens + sequences);
+void TweenSystem::Reserve(int tweens, int timelines) {
+    _pool->Reserve(tweens + timelines);
 }
 
 void TweenSystem::OnTween() {

@@ -4,7 +4,7 @@
 //
 // Every tween may have a target: the object (scene object or component) it animates. A tween
 // whose target (or a linked object) is destroyed ends quietly: no callback runs and nothing is
-// logged. KillAll(target) stops every tween of a target, sequences that animate it included.
+// logged. KillAll(target) stops every tween of a target, timelines that animate it included.
 //
 // Shortcuts on a Transform target its scene object. Anything else is animated through To():
 //
@@ -15,7 +15,7 @@
 #include "engine/core/WorldSystem.h"
 #include "engine/math/Math.h"
 #include "engine/tween/Tween.h"
-#include "engine/tween/TweenSequence.h"
+#include "engine/tween/TweenTimeline.h"
 #include "engine/tween/ValueTween.h"
 
 #include <functional>
@@ -71,18 +71,18 @@ public:
     // Moves to the world position `end` in `count` hops that rise `power` above the straight path.
     Tween Jump(Transform& transform, const Vec3& end, float power, int count, float duration);
 
-    // An empty sequence; fill it in the same frame.
-    TweenSequence NewSequence();
+    // An empty timeline; fill it in the same frame.
+    TweenTimeline NewTimeline();
 
-    // Kills every tween whose target is `target`, and every sequence that animates it; returns how
+    // Kills every tween whose target is `target`, and every timeline that animates it; returns how
     // many ended. With `complete` each first jumps to its end.
     int KillAll(const Object* target, bool complete = false);
     int KillAll(bool complete = false);
     bool IsTweening(const Object* target) const;
-    // Top-level tweens and sequences still running.
+    // Top-level tweens and timelines still running.
     int ActiveCount() const;
     // Makes room in advance; there is no upper limit.
-    void Reserve(int tweens, int sequences);
+    void Reserve(int tweens, int timelines);
 
     void OnTween() override;
 

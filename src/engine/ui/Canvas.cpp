@@ -34,14 +34,14 @@ void Canvas::OnDisable() {
 
 Canvas* Canvas::Of(const SceneObject& object) {
     for (const Transform* t = &object.transform; t; t = t->Parent())
-        for (Canvas* c : t->Object().GetComponents<Canvas>())
+        for (Canvas* c : t->Owner().GetComponents<Canvas>())
             if (c->Enabled()) return c;
     return nullptr;
 }
 
 Canvas* Canvas::ParentCanvas() const {
     Transform* parent = GetTransform().Parent();
-    return parent ? Of(parent->Object()) : nullptr;
+    return parent ? Of(parent->Owner()) : nullptr;
 }
 
 bool Canvas::IsRootCanvas() const {

@@ -19,7 +19,7 @@ namespace {
 template <typename F> void ForEachGroup(const SceneObject& object, F&& f) {
     for (const Transform* t = &object.transform; t; t = t->Parent()) {
         bool stop = false;
-        for (CanvasGroup* g : t->Object().GetComponents<CanvasGroup>()) {
+        for (CanvasGroup* g : t->Owner().GetComponents<CanvasGroup>()) {
             if (!g->Enabled()) continue;
             if (!f(*g)) return;
             stop |= g->ignoreParentGroups;

@@ -56,9 +56,9 @@ namespace engine {
 
 template <typename I> SceneObject* EventSystem::FindHandler(SceneObject* start) {
     for (Transform* t = start ? &start->transform : nullptr; t; t = t->Parent())
-        for (auto& c : t->Object().Components())
+        for (auto& c : t->Owner().Components())
             if (c->IsActiveAndEnabled() && !c->IsDestroying() && dynamic_cast<I*>(c.get()))
-                return &t->Object();
+                return &t->Owner();
     return nullptr;
 }
 

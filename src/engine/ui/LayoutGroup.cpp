@@ -31,7 +31,7 @@ void LayoutGroup::CalculateLayoutInput(int axis) {
     if (axis != 0) return;
     _children.clear();
     for (Transform* t : GetTransform().Children()) {
-        auto* rt = t->Object().GetComponent<RectTransform>();
+        auto* rt = t->Owner().GetComponent<RectTransform>();
         if (rt && !LayoutUtility::IsIgnored(*rt)) _children.push_back(rt);
     }
 }

@@ -18,7 +18,7 @@ namespace {
 void Collect(RectTransform& rt, std::vector<RectTransform*>& out) {
     out.push_back(&rt);
     for (Transform* t : rt.GetTransform().Children()) {
-        SceneObject& child = t->Object();
+        SceneObject& child = t->Owner();
         if (!child.ActiveInHierarchy() || child.IsDestroying()) continue;
         if (auto* crt = child.GetComponent<RectTransform>()) Collect(*crt, out);
     }

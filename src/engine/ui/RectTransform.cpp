@@ -178,13 +178,13 @@ bool RectTransform::ScreenToLocalPoint(Vec2 screen, Vec2& local) const {
 
 RectTransform* RectTransform::ParentRect() const {
     Transform* parent = GetTransform().Parent();
-    return parent ? parent->Object().GetComponent<RectTransform>() : nullptr;
+    return parent ? parent->Owner().GetComponent<RectTransform>() : nullptr;
 }
 
 Canvas* RectTransform::RootCanvas() const {
     Canvas* root = nullptr;
     for (const Transform* t = &GetTransform(); t; t = t->Parent())
-        for (Canvas* c : t->Object().GetComponents<Canvas>())
+        for (Canvas* c : t->Owner().GetComponents<Canvas>())
             if (c->Enabled()) root = c;
     return root;
 }

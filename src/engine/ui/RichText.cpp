@@ -96,7 +96,7 @@ struct NamedColor {
     Color color;
 };
 
-constexpr NamedColor kNamedColors[] = {
+constexpr NamedColor NamedColors[] = {
     {"aqua", {0, 1, 1}},
     {"black", {0, 0, 0}},
     {"blue", {0, 0, 1}},
@@ -126,7 +126,7 @@ constexpr NamedColor kNamedColors[] = {
 
 bool RichText::ParseColor(std::string_view value, Color& out) {
     if (!value.empty() && value.front() == '#') return Color::FromHex(std::string(value).c_str(), out);
-    for (const NamedColor& named : kNamedColors)
+    for (const NamedColor& named : NamedColors)
         if (named.name == value) {
             out = named.color;
             return true;

@@ -48,7 +48,7 @@ void CollectGraphics(SceneObject& object, Canvas& root, const Canvas* sorting, s
     for (Graphic* g : object.GetComponents<Graphic>())
         if (g->IsActiveAndEnabled()) out.push_back({g, &root, sorting->sortingOrder});
     for (Transform* t : object.transform.Children()) {
-        SceneObject& child = t->Object();
+        SceneObject& child = t->Owner();
         if (child.ActiveInHierarchy() && !child.IsDestroying()) CollectGraphics(child, root, sorting, out);
     }
 }

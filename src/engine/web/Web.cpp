@@ -93,7 +93,7 @@ std::string Web::CertificateAuthorities() {
 }
 
 std::string Web::EscapeURL(std::string_view text) {
-    static const char* const kHex = "0123456789ABCDEF";
+    static const char* const Hex = "0123456789ABCDEF";
     std::string out;
     out.reserve(text.size());
     for (char ch : text) {
@@ -104,8 +104,8 @@ std::string Web::EscapeURL(std::string_view text) {
             out += static_cast<char>(c);
         } else {
             out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 0x0F];
+            out += Hex[c >> 4];
+            out += Hex[c & 0x0F];
         }
     }
     return out;

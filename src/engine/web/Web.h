@@ -16,9 +16,9 @@ class Web {
 public:
     // Requests on the current world's WebSystem; see WebRequest for waiting on them.
     static std::shared_ptr<WebRequest> Get(std::string url, WebHeaders headers = {},
-                                           float timeoutSeconds = WebRequestOptions::kDefaultTimeoutSeconds);
+                                           float timeoutSeconds = WebRequestOptions::DefaultTimeoutSeconds);
     static std::shared_ptr<WebRequest> Post(std::string url, std::string body, WebHeaders headers = {},
-                                            float timeoutSeconds = WebRequestOptions::kDefaultTimeoutSeconds);
+                                            float timeoutSeconds = WebRequestOptions::DefaultTimeoutSeconds);
     static std::shared_ptr<WebRequest> Send(WebRequestOptions options);
 
     // On the desktop there is no radio to ask: this is a setting, "local network" unless changed.

@@ -49,10 +49,10 @@ bool WebHeaders::SameName(std::string_view a, std::string_view b) {
 bool WebHeaders::IsValidName(std::string_view name) {
     if (name.empty()) return false;
     // RFC 9110 token characters.
-    static const char* const kSymbols = "!#$%&'*+-.^_`|~";
+    static const char* const Symbols = "!#$%&'*+-.^_`|~";
     return std::all_of(name.begin(), name.end(), [](char c) {
         bool alnum = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-        return alnum || (c != '\0' && std::strchr(kSymbols, c) != nullptr);
+        return alnum || (c != '\0' && std::strchr(Symbols, c) != nullptr);
     });
 }
 

@@ -16,13 +16,13 @@ enum class WebRedirects {
 };
 
 struct WebRequestOptions {
-    static constexpr float kDefaultTimeoutSeconds = 30.0f;
+    static constexpr float DefaultTimeoutSeconds = 30.0f;
 
     WebMethod method = WebMethod::Get;
-    std::string url;                               // http or https only
-    WebHeaders headers;                            // sent in this order
-    std::string body;                              // POST only; sent as raw bytes
-    float timeoutSeconds = kDefaultTimeoutSeconds; // real seconds for the whole transfer; above 0
+    std::string url;                              // http or https only
+    WebHeaders headers;                           // sent in this order
+    std::string body;                             // POST only; sent as raw bytes
+    float timeoutSeconds = DefaultTimeoutSeconds; // real seconds for the whole transfer; above 0
     WebRedirects redirects = WebRedirects::Follow;
 };
 

@@ -57,7 +57,7 @@ struct WebWorker::Transfer {
     static size_t OnBody(char* data, size_t size, size_t count, void* user) {
         auto* t = static_cast<Transfer*>(user);
         size_t bytes = size * count;
-        if (t->response.body.size() + bytes > kMaxBodyBytes) {
+        if (t->response.body.size() + bytes > MaxBodyBytes) {
             t->tooLarge = true;
             return 0; // makes curl stop with a write error
         }
@@ -162,7 +162,7 @@ struct WebWorker::Transfer {
             r.success = true;
         } else if (tooLarge) {
             r.errorKind = WebErrorKind::Data;
-            r.error = "the answer is larger than " + std::to_string(kMaxBodyBytes) + " bytes";
+            r.error = "the answer is larger than " + std::to_string(MaxBodyBytes) + " bytes";
         } else {
             r.errorKind = code == CURLE_BAD_CONTENT_ENCODING ? WebErrorKind::Data : WebErrorKind::Network;
             r.error = errorBuffer[0] ? std::string(errorBuffer) : std::string(curl_easy_strerror(code));

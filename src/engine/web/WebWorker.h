@@ -34,7 +34,7 @@ public:
     std::vector<Finished> TakeFinished();
 
     // Bodies larger than this end in a data error.
-    static constexpr size_t kMaxBodyBytes = 32u * 1024u * 1024u;
+    static constexpr size_t MaxBodyBytes = 32u * 1024u * 1024u;
 
 private:
     struct Transfer;

@@ -114,8 +114,8 @@ void BaseNormalEnemyController::OnStart() {
 }
 
 void BaseNormalEnemyController::OnContactEnter(const engine::Collision& collision) {
-    if (isDied || !collision.gameObject) return;
-    engine::SceneObject& other = *collision.gameObject;
+    if (isDied || !collision.owner) return;
+    engine::SceneObject& other = *collision.owner;
     const engine::Vec3 point =
         collision.contacts.empty() ? GetTransform().Position() : collision.contacts.front().point;
 
@@ -164,8 +164,8 @@ void BaseNormalEnemyController::OnContactEnter(const engine::Collision& collisio
 }
 
 void BaseNormalEnemyController::OnContactExit(const engine::Collision& collision) {
-    if (isDied || !collision.gameObject || !collision.collider) return;
-    if (!IsLeavableGroundTag(*collision.gameObject)) return;
+    if (isDied || !collision.owner || !collision.collider) return;
+    if (!IsLeavableGroundTag(*collision.owner)) return;
     const engine::Ref<engine::Collider> left(collision.collider);
     auto it = std::find(grounds.begin(), grounds.end(), left);
     if (it == grounds.end()) return;

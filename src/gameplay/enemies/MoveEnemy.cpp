@@ -103,7 +103,7 @@ engine::Sequence MoveEnemy::RotateOverTime(engine::Quat goal, float duration) {
     float elapsed = 0.0f;
     while (elapsed < duration) {
         own.SetLocalRotation(engine::Quat::Slerp(start, goal, elapsed / duration));
-        elapsed += engine::Time::FixedDeltaTime();
+        elapsed += engine::Time::PhysicsStep();
         co_await engine::Wait::PhysicsStep();
     }
     own.SetLocalRotation(goal);

@@ -130,7 +130,7 @@ engine::Sequence CameraFollow::Zoom(bool isZoomOut) {
     float elapsed = 0.0f;
     while (true) {
         co_await engine::Wait::PhysicsStep();
-        elapsed += engine::Time::FixedDeltaTime();
+        elapsed += engine::Time::PhysicsStep();
         if (elapsed >= kZoomSeconds - kStepSlack) break;
         posZ = start + (goal - start) * engine::Mathf::Clamp01(elapsed / kZoomSeconds);
     }
@@ -143,7 +143,7 @@ engine::Sequence CameraFollow::ChangeFieldOfView(float duration, float angle) {
     const float start = _camera->fieldOfView;
     float elapsed = 0.0f;
     while (elapsed < duration) {
-        elapsed += engine::Time::FixedDeltaTime(); // a fixed amount per frame, by design
+        elapsed += engine::Time::PhysicsStep(); // a fixed amount per frame, by design
         if (!_camera) co_return;
         _camera->fieldOfView = start + (angle - start) * engine::Mathf::Clamp01(elapsed / duration);
         co_await engine::Wait::NextFrame();
@@ -181,7 +181,7 @@ engine::Sequence CameraFollow::WinZoom(float duration, std::function<void()> onF
         float elapsed = 0.0f;
         while (elapsed < duration && character) {
             co_await engine::Wait::PhysicsStep();
-            elapsed += engine::Time::FixedDeltaTime();
+            elapsed += engine::Time::PhysicsStep();
             if (!character) break;
             const float t = engine::Mathf::Clamp01(elapsed / duration);
             GetTransform().SetPosition(engine::Vec3::Lerp(startPosition, goalOf(*character), t));

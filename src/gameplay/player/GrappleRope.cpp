@@ -72,7 +72,7 @@ void GrappleRope::OnDisable() {
 
 void GrappleRope::OnLateFrame() {
     // A fixed amount per frame, not the frame time: the rope grows at the same pace at any frame rate.
-    moveTime += engine::Time::FixedDeltaTime();
+    moveTime += engine::Time::PhysicsStep();
     FollowTarget();
     if (waveSize > 0.0f) {
         if (isTension)

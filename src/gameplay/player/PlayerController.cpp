@@ -504,7 +504,7 @@ engine::Sequence PlayerController::TurnToFace(::Direction face) {
     const engine::Quat to = engine::Quat::Euler(0.0f, face == ::Direction::Right ? 90.0f : 270.0f, 0.0f);
     float elapsed = 0.0f;
     while (elapsed < kTurnSeconds) {
-        elapsed += engine::Time::FixedDeltaTime();
+        elapsed += engine::Time::PhysicsStep();
         GetTransform().SetLocalRotation(
             engine::Quat::Slerp(from, to, engine::Mathf::Clamp01(elapsed / kTurnSeconds)));
         co_await engine::Wait::PhysicsStep();

@@ -32,7 +32,7 @@ void UIAutoAnimation::GetComponentsList() {
         if (auto* text = object.GetComponent<engine::Text>()) componentList.emplace_back(text);
         if (auto* image = object.GetComponent<engine::Image>()) componentList.emplace_back(image);
         for (engine::Transform* child : object.transform.Children())
-            walk(child->Object());
+            walk(child->Owner());
     };
     walk(Owner());
 

@@ -71,7 +71,7 @@ protected:
         recorder = screen->GetComponent<FlowRecorder>();
     }
     template <typename T> T* Placement(const char* child) {
-        return screen->transform.Find(child)->Object().GetComponent<T>();
+        return screen->transform.Find(child)->Owner().GetComponent<T>();
     }
 
     engine::SceneObject* screen = nullptr;

@@ -84,7 +84,7 @@ TEST_F(SkinAssetsTest, EverySkinPlaysTheSharedCharacterInItsOwnColours) {
         EXPECT_NE(character->GetComponent<PlayerController>(), nullptr);
         Transform* hips = character->transform.Find("Hips/Mesh");
         ASSERT_NE(hips, nullptr);
-        auto* body = hips->Object().GetComponent<MeshRenderer>();
+        auto* body = hips->Owner().GetComponent<MeshRenderer>();
         ASSERT_NE(body, nullptr);
         // The shop shows the same colour as play.
         SceneObject* model = world().Instantiate(*asset->templateInShop);

@@ -111,17 +111,17 @@ TEST_F(Templates, ReferencesAssetsAndNestedOverridesBuildTheSameTreeTwice) {
         Transform* boss = level->transform.Find("Enemies/Boss");
         Transform* minion = level->transform.Find("Enemies/Minion");
         ASSERT_TRUE(boss && minion);
-        Holder* bossHolder = boss->Object().GetComponent<Holder>();
+        Holder* bossHolder = boss->Owner().GetComponent<Holder>();
         EXPECT_EQ(h->peer.Get(), bossHolder); // refs point into this copy, not the first
         EXPECT_EQ(bossHolder->count, 9);
         EXPECT_EQ(bossHolder->text, "enemy");
-        EXPECT_EQ(bossHolder->peer.Get(), minion->Object().GetComponent<Holder>());
-        EXPECT_EQ(bossHolder->target.Get(), &boss->Find("Body")->Object()); // nested ref, nested root
-        EXPECT_FALSE(boss->Find("Body")->Object().ActiveSelf());
-        EXPECT_EQ(boss->Object().CompareTag("Enemy"), true);
+        EXPECT_EQ(bossHolder->peer.Get(), minion->Owner().GetComponent<Holder>());
+        EXPECT_EQ(bossHolder->target.Get(), &boss->Find("Body")->Owner()); // nested ref, nested root
+        EXPECT_FALSE(boss->Find("Body")->Owner().ActiveSelf());
+        EXPECT_EQ(boss->Owner().CompareTag("Enemy"), true);
         EXPECT_EQ(boss->Position(), Vec3(5, 0, 0));
         EXPECT_TRUE(bossHolder->createdWithPeer); // refs are resolved before OnCreate
-        EXPECT_EQ(minion->Object().GetComponent<Holder>()->count, 2);
+        EXPECT_EQ(minion->Owner().GetComponent<Holder>()->count, 2);
 
         h->onFire.Invoke();
         EXPECT_EQ(bossHolder->fired, 5);
@@ -133,7 +133,7 @@ TEST_F(Templates, AnUnknownTypeLeavesAnInertPlaceholderAndAWarning) {
     SceneObject* level = world().Instantiate(*tpl);
     auto* mystery = level->transform.Find("Mystery");
     ASSERT_TRUE(mystery);
-    auto* placeholder = mystery->Object().GetComponent<MissingComponent>();
+    auto* placeholder = mystery->Owner().GetComponent<MissingComponent>();
     ASSERT_TRUE(placeholder);
     EXPECT_EQ(placeholder->typeName, "NoSuchType");
     EXPECT_TRUE(log.Contains("NoSuchType", LogLevel::Warning));
@@ -164,7 +164,7 @@ TEST_F(Templates, InstantiateAtAPositionUnderAParent) {
     EXPECT_EQ(e->transform.LocalPosition(), Vec3(-9, 2, 0));
     SceneObject* copy = world().Instantiate(*e);
     ASSERT_TRUE(copy);
-    EXPECT_EQ(copy->GetComponent<Holder>()->target.Get(), &copy->transform.Find("Body")->Object());
+    EXPECT_EQ(copy->GetComponent<Holder>()->target.Get(), &copy->transform.Find("Body")->Owner());
 }
 
 } // namespace

@@ -204,7 +204,7 @@ TEST_F(PhysicsTest, ChildCollidersFormOneBodyAndReportToTheBodyToo) {
           {"name": "Left", "position": [-1, 0, 0], "components": [{"type": "BoxCollider"}, {"type": "ContactRecorder"}]},
           {"name": "Right", "position": [1, 0, 0], "components": [{"type": "SphereCollider"}, {"type": "ContactRecorder"}]}
         ]})");
-    SceneObject* left = &cart->transform.Find("Left")->Object();
+    SceneObject* left = &cart->transform.Find("Left")->Owner();
     EXPECT_TRUE(StepPhysicsUntil([&] { return Recorder(cart)->Count("ContactEnter") >= 2; }, 150));
     StepPhysics(100);
     // Both children rest on the ground and stay where they were on the cart.
@@ -237,7 +237,7 @@ TEST_F(PhysicsTest, ATriggerOnAMovingBodyFollowsItAndReportsToTheBodyToo) {
         "components": [{"type": "RigidBody", "isKinematic": true}, {"type": "CapsuleCollider"}, {"type": "ContactRecorder"}],
         "children": [{"name": "Area", "position": [1, 0, 0],
                       "components": [{"type": "SphereCollider", "radius": 1, "isTrigger": true}, {"type": "ContactRecorder"}]}]})");
-    SceneObject* area = &enemy->transform.Find("Area")->Object();
+    SceneObject* area = &enemy->transform.Find("Area")->Owner();
     StepPhysics(2);
     EXPECT_TRUE(journal.empty()); // its own trigger does not sense the body it belongs to
     EXPECT_EQ(area->GetComponent<Collider>()->AttachedRigidBody(), Get<RigidBody>(enemy));

@@ -54,7 +54,7 @@ private:
                        c.normal,
                        c.relativeVelocity,
                        c.ContactCount(),
-                       c.rigidbody != nullptr};
+                       c.rigidBody != nullptr};
         Push(e);
     }
     void AddTrigger(const char* kind, engine::Collider& other) {

@@ -30,10 +30,10 @@ TEST_F(Queries, RaycastHitsTheNearestColliderAndSeesTriggers) {
     EXPECT_NEAR(hit.distance, 0.5f, 1e-3f);
     EXPECT_NEAR(hit.point.x, 0.5f, 1e-3f);
     EXPECT_NEAR(hit.normal.x, -1.0f, 1e-3f);
-    EXPECT_EQ(hit.rigidbody, nullptr);
+    EXPECT_EQ(hit.rigidBody, nullptr);
     EXPECT_EQ(hit.transform, &zone->transform);
 
-    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit, 100.0f, Physics::kDefaultRaycastLayers,
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit, 100.0f, Physics::DefaultRaycastLayers,
                                  QueryTriggerInteraction::Ignore));
     EXPECT_EQ(hit.collider->Owner().Name(), "Wall");
     EXPECT_NEAR(hit.distance, 1.5f, 1e-3f);
@@ -42,7 +42,7 @@ TEST_F(Queries, RaycastHitsTheNearestColliderAndSeesTriggers) {
     Physics::SetQueriesHitTriggers(false);
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit));
     EXPECT_EQ(hit.collider->Owner().Name(), "Wall");
-    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit, 100.0f, Physics::kAllLayers,
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit, 100.0f, Physics::AllLayers,
                                  QueryTriggerInteraction::Collide));
     EXPECT_EQ(hit.collider->Owner().Name(), "Zone");
 }
@@ -55,7 +55,7 @@ TEST_F(Queries, RaycastRespectsTheMaskAndTheDistance) {
     // Everything but the enemy's layer: from beyond the wall the ray passes the enemy.
     ASSERT_TRUE(Physics::Raycast({3, 0, 0}, {1, 0, 0}, hit, 100.0f, ~Mask({"Enemy"})));
     EXPECT_EQ(hit.collider->Owner().Name(), "Crate");
-    EXPECT_EQ(hit.rigidbody, Get<RigidBody>(crate));
+    EXPECT_EQ(hit.rigidBody, Get<RigidBody>(crate));
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, 0.4f));
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {-1, 0, 0}));
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, 100.0f, 0u));
@@ -77,10 +77,10 @@ TEST_F(Queries, RaycastAllReturnsEveryHitNearestFirst) {
     EXPECT_EQ(hits[2].collider->Owner().Name(), "Enemy");
     EXPECT_EQ(hits[3].collider->Owner().Name(), "Crate");
     EXPECT_NEAR(hits[3].distance, 5.5f, 1e-3f);
-    EXPECT_EQ(Physics::RaycastAll({0, 0, 0}, {1, 0, 0}, 100.0f, Physics::kAllLayers,
-                                  QueryTriggerInteraction::Ignore)
-                  .size(),
-              3u);
+    EXPECT_EQ(
+        Physics::RaycastAll({0, 0, 0}, {1, 0, 0}, 100.0f, Physics::AllLayers, QueryTriggerInteraction::Ignore)
+            .size(),
+        3u);
 }
 
 TEST_F(Queries, QueriesSeeCollidersAddedAndMovedThisFrame) {
@@ -116,7 +116,7 @@ TEST_F(Queries, OverlapSphereFindsTouchingCollidersNearestFirstWithALimit) {
 
     EXPECT_EQ(Physics::OverlapSphereNonAlloc({2.9f, 0, 0}, 2.0f, results, 2, Mask({"Enemy"})), 1);
     EXPECT_EQ(results[0]->Owner().Name(), "Enemy");
-    EXPECT_EQ(Physics::OverlapSphere({2.9f, 0, 0}, 2.0f, Physics::kAllLayers, QueryTriggerInteraction::Ignore)
+    EXPECT_EQ(Physics::OverlapSphere({2.9f, 0, 0}, 2.0f, Physics::AllLayers, QueryTriggerInteraction::Ignore)
                   .size(),
               2u);
     EXPECT_TRUE(Physics::CheckSphere({6, 0.9f, 0}, 0.5f));

@@ -26,8 +26,8 @@ TEST_F(PhysicsTest, RagdollBonesFollowThePoseWhileOffAndFallWhenSwitchedOn) {
     Spawn(kGround);
     SceneObject* character = Spawn(kCharacter);
     auto* ragdoll = Get<Ragdoll>(character);
-    SceneObject* hips = &character->transform.Find("Hips")->Object();
-    SceneObject* spine = &character->transform.Find("Hips/Spine")->Object();
+    SceneObject* hips = &character->transform.Find("Hips")->Owner();
+    SceneObject* spine = &character->transform.Find("Hips/Spine")->Owner();
     ASSERT_EQ(ragdoll->Bodies().size(), 2u);
     ASSERT_EQ(ragdoll->Colliders().size(), 2u);
     EXPECT_FALSE(ragdoll->RagdollEnabled());
@@ -68,7 +68,7 @@ TEST_F(PhysicsTest, RagdollCanStartOnAndBeSwitchedByNamedMethods) {
         "components": [{"type": "Ragdoll", "enabledAtStart": true}],
         "children": [{"name": "Bone", "components": [{"type": "RigidBody"}, {"type": "SphereCollider"}]}]})");
     auto* ragdoll = Get<Ragdoll>(character);
-    SceneObject* bone = &character->transform.Find("Bone")->Object();
+    SceneObject* bone = &character->transform.Find("Bone")->Owner();
     EXPECT_TRUE(ragdoll->RagdollEnabled());
     StepPhysics(10);
     EXPECT_LT(bone->transform.Position().y, 10.0f);

@@ -217,13 +217,13 @@ TEST_F(PhysicsTest, TemplatesAuthorBodiesAndColliders) {
     EXPECT_TRUE(box->IsTrigger());
     // The capsule lies along x: 3 long, so a ray along x meets it 1.5 from its centre.
     RaycastHit hit;
-    ASSERT_TRUE(Physics::Raycast({-5, 0, 0}, Vec3::Right(), hit, 10.0f, Physics::kAllLayers,
+    ASSERT_TRUE(Physics::Raycast({-5, 0, 0}, Vec3::Right(), hit, 10.0f, Physics::AllLayers,
                                  QueryTriggerInteraction::Ignore));
     EXPECT_NEAR(hit.distance, 3.5f, 1e-3f);
     // The trigger box stands on the object's centre, one unit up.
     ASSERT_TRUE(Physics::Raycast({0, 5, 0}, Vec3::Down(), hit));
     EXPECT_NEAR(hit.distance, 3.0f, 1e-3f);
-    EXPECT_EQ(hit.rigidbody, body);
+    EXPECT_EQ(hit.rigidBody, body);
 }
 
 TEST_F(PhysicsTest, BadAuthoredConstraintsAreReportedWithTheirPlace) {

@@ -93,7 +93,7 @@ TEST_F(RenderAssets, PropertiesAreFloatsOrTheColour) {
     Material m;
     m.SetFloat("_Glow", 2.0f);
     EXPECT_TRUE(m.HasProperty("_Glow"));
-    EXPECT_TRUE(m.HasProperty(Material::kColorProperty));
+    EXPECT_TRUE(m.HasProperty(Material::ColorProperty));
     EXPECT_FALSE(m.HasProperty("_Missing"));
     EXPECT_FLOAT_EQ(m.GetFloat("_Missing"), 0.0f);
 }

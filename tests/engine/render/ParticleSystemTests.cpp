@@ -93,7 +93,7 @@ TEST_F(ParticleSystemTest, PlayAndStopReachChildEffectsUnlessToldNot) {
     ParticleSystem* fx =
         Make({{"playOnAwake", false}},
              {{{"name", "Sparks"}, {"components", {{{"type", "ParticleSystem"}, {"playOnAwake", false}}}}}});
-    ParticleSystem* sparks = fx->Owner().transform.Find("Sparks")->Object().GetComponent<ParticleSystem>();
+    ParticleSystem* sparks = fx->Owner().transform.Find("Sparks")->Owner().GetComponent<ParticleSystem>();
     fx->Play(false);
     EXPECT_FALSE(sparks->IsPlaying());
     fx->Play();

@@ -32,7 +32,7 @@ TEST_F(TweenTargetTest, KillAllStopsEveryTweenOfTheTargetOnly) {
     Tween scale = tweens->Scale(box->transform, 2.0f, 1.0f);
     Tween fill = tweens->To<float>(
         gauge, [gauge] { return gauge->fill; }, [gauge](float v) { gauge->fill = v; }, 1.0f, 1.0f);
-    TweenSequence s = tweens->NewSequence();
+    TweenTimeline s = tweens->NewTimeline();
     s.Append(tweens->Move(other->transform, {1, 0, 0}, 0.5f))
         .Append(tweens->LocalRotate(box->transform, Vec3(0, 90, 0), 0.5f));
     Tween untouched = tweens->Move(other->transform, {0, 5, 0}, 1.0f);
@@ -109,13 +109,13 @@ TEST_F(TweenTargetTest, LinkedOwnerGoneEndsTheTweenQuietly) {
     EXPECT_FALSE(t.IsActive());
 }
 
-TEST_F(TweenTargetTest, SequenceWithADestroyedTargetEndsQuietly) {
+TEST_F(TweenTargetTest, TimelineWithADestroyedTargetEndsQuietly) {
     SceneObject* other = world().CreateObject("Other");
-    TweenSequence s = tweens->NewSequence();
+    TweenTimeline s = tweens->NewTimeline();
     s.Append(tweens->Move(other->transform, {1, 0, 0}, 0.5f))
         .Append(tweens->Move(box->transform, {1, 0, 0}, 0.5f))
         .AppendCallback([&] { calls.push_back("callback"); });
-    Recorded(s, "sequence");
+    Recorded(s, "timeline");
     Frame();
     calls.clear();
     world().Destroy(box);

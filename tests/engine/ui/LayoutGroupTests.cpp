@@ -227,7 +227,7 @@ TEST_F(LayoutTest, NestedGroupsReadTheirChildrensSizesBottomUp) {
     StepFrames(1); // the frame's layout pass, no forcing
     EXPECT_NEAR(group->Size().y, 50 + 5 + 50, 1e-3f);
     ExpectRectNear(FromTopLeft(*rows[1]), {0, 55, 500, 50});
-    Rect cell = rows[1]->GetTransform().Child(2)->Object().GetComponent<RectTransform>()->CanvasRect();
+    Rect cell = rows[1]->GetTransform().Child(2)->Owner().GetComponent<RectTransform>()->CanvasRect();
     ExpectRectNear(cell, {rows[1]->CanvasRect().x + 200, rows[1]->CanvasRect().y + 6, 100, 40});
 }
 

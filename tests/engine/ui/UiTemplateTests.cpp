@@ -83,7 +83,7 @@ protected:
         logic = popup->GetComponent<ScreenLogic>();
     }
     RectTransform* Rt(const std::string& path) {
-        return popup->transform.Find(path)->Object().GetComponent<RectTransform>();
+        return popup->transform.Find(path)->Owner().GetComponent<RectTransform>();
     }
 
     SceneObject* popup = nullptr;

@@ -27,13 +27,13 @@ protected:
         return object ? object->GetComponent<TRXVideoAdController>() : nullptr;
     }
     static engine::VideoPlayer& Video(TRXVideoAdController* panel) {
-        return *panel->GetTransform().Find("Panel/Video")->Object().GetComponent<engine::VideoPlayer>();
+        return *panel->GetTransform().Find("Panel/Video")->Owner().GetComponent<engine::VideoPlayer>();
     }
     static engine::Text& Label(TRXVideoAdController* panel, const char* path) {
-        return *panel->GetTransform().Find(path)->Object().GetComponent<engine::Text>();
+        return *panel->GetTransform().Find(path)->Owner().GetComponent<engine::Text>();
     }
     static void Tap(TRXVideoAdController* panel) {
-        panel->GetTransform().Find("Panel/CtaButton")->Object().GetComponent<engine::Button>()->Press();
+        panel->GetTransform().Find("Panel/CtaButton")->Owner().GetComponent<engine::Button>()->Press();
     }
     // Authors the panel's placement as a scene would.
     static void SetPlacement(TRXVideoAdController* panel, const std::string& placement) {

@@ -223,8 +223,8 @@ TEST_F(SensingTest, NoticingTheCharacterStopsThePatrolAndLosingItResumesIt) {
     EXPECT_TRUE(enemy->isPlayerInAreaAttack);
     EXPECT_FALSE(enemy->moveEnemy->Enabled());
     EXPECT_EQ(enemy->animController->CurrentAnim(), Clip::Idle_Detection);
-    SceneObject* mark = enemy->GetTransform().Find("Exclamation")->Object().ActiveSelf()
-                            ? &enemy->GetTransform().Find("Exclamation")->Object()
+    SceneObject* mark = enemy->GetTransform().Find("Exclamation")->Owner().ActiveSelf()
+                            ? &enemy->GetTransform().Find("Exclamation")->Owner()
                             : nullptr;
     EXPECT_NE(mark, nullptr) << "the \"!\" mark shows";
     const float x = enemy->GetTransform().Position().x;
@@ -239,7 +239,7 @@ TEST_F(SensingTest, NoticingTheCharacterStopsThePatrolAndLosingItResumesIt) {
 }
 
 TEST_F(SensingTest, TheMarkPopsUpAndHidesItselfAndDeathPutsItAway) {
-    SceneObject& mark = enemy->GetTransform().Find("Exclamation")->Object();
+    SceneObject& mark = enemy->GetTransform().Find("Exclamation")->Owner();
     ASSERT_FALSE(mark.ActiveSelf());
     enemy->ShowExclamation();
     EXPECT_TRUE(mark.ActiveSelf());

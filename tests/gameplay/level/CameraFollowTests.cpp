@@ -18,7 +18,7 @@ protected:
     // A camera on a screen of the given aspect (width over height).
     CameraFollow* MakeCamera(float aspect) {
         SceneObject* object = world().CreateObject("Main Camera");
-        object->SetTag(Camera::kMainCameraTag);
+        object->SetTag(Camera::MainCameraTag);
         camera = object->AddComponent<Camera>();
         camera->SetAspect(aspect);
         camera->fieldOfView = 20.0f;

@@ -53,7 +53,7 @@ protected:
         TestWorld::SetUp();
         Registry::Instance().Component<SleepyEnemy>("SleepyEnemy").Base<BaseEnemy>();
         SceneObject* cameraObject = world().CreateObject("Main Camera");
-        cameraObject->SetTag(Camera::kMainCameraTag);
+        cameraObject->SetTag(Camera::MainCameraTag);
         camera = cameraObject->AddComponent<Camera>();
         camera->SetAspect(0.5f);
         camera->fieldOfView = 30.0f;
@@ -90,7 +90,7 @@ protected:
     // The colour the skin gives the character's body.
     static Color BodyColour(PlayerController& character) {
         Transform* mesh = character.GetTransform().Find("Hips/Mesh");
-        return mesh ? mesh->Object().GetComponent<MeshRenderer>()->DrawColor() : Color();
+        return mesh ? mesh->Owner().GetComponent<MeshRenderer>()->DrawColor() : Color();
     }
     Color SkinColour(CharacterKey key) {
         SceneObject* model = world().Instantiate(*skins->GetCharacterData(key)->asset->templateInShop);

@@ -58,7 +58,7 @@ protected:
         engine::Input::Reset();
         GamePlayData::isPlay = true;
         engine::SceneObject* cameraObject = world().CreateObject("Main Camera");
-        cameraObject->SetTag(engine::Camera::kMainCameraTag);
+        cameraObject->SetTag(engine::Camera::MainCameraTag);
         cameraObject->transform.SetPosition({0, 5, -40});
         cameraObject->AddComponent<engine::Camera>()->fieldOfView = 20.0f;
         timeScale = world().CreateObject("TimeScale")->AddComponent<ControllerTimeScale>();

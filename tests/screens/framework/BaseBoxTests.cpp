@@ -61,7 +61,7 @@ TEST_F(BaseBoxTest, SortingOrdersAreHandedOutFrom201AtEveryEnabling) {
 
 TEST_F(BaseBoxTest, EachEnablingPutsTheCanvasOnTheMainCameraAndClearsThePriority) {
     SceneObject* cameraObject = world().CreateObject("Main Camera");
-    cameraObject->SetTag(Camera::kMainCameraTag);
+    cameraObject->SetTag(Camera::MainCameraTag);
     cameraObject->AddComponent<Camera>();
     BaseBox* screen = TestScreen();
     screen->SetPriority();

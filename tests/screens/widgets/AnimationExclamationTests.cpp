@@ -15,7 +15,7 @@ protected:
         screen = TestScreen();
         ASSERT_NE(screen, nullptr);
         ShowAndSettle(screen);
-        mark = &screen->GetTransform().Find("Exclamation")->Object();
+        mark = &screen->GetTransform().Find("Exclamation")->Owner();
         ASSERT_FALSE(mark->ActiveSelf());
     }
     float Scale() const { return mark->transform.LocalScale().x; }

@@ -52,7 +52,7 @@ TEST_F(TRXAdBreakPanelTest, ThePanelCoversTheWholeScreenAboveTheScreensAndTakesT
     engine::SceneObject& panel = TRXAdBreakPanel::Instance()->Owner();
     engine::LayoutRebuilder::RebuildAll(world());
     EXPECT_GT(panel.GetComponent<engine::Canvas>()->sortingOrder, 10000) << "over every screen's order";
-    engine::SceneObject& dim = panel.transform.Find("Dim")->Object();
+    engine::SceneObject& dim = panel.transform.Find("Dim")->Owner();
     const engine::Rect rect = dim.GetComponent<engine::RectTransform>()->ScreenRect();
     EXPECT_NEAR(rect.width, 1080, 0.5);
     EXPECT_NEAR(rect.height, 2400, 0.5);

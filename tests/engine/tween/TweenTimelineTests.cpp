@@ -11,15 +11,15 @@ Tween Linear(Tween t) {
 }
 } // namespace
 
-TEST_F(TweenFixture, SequencePlaysAppendedTweensOneAfterAnother) {
-    TweenSequence s = tweens->NewSequence();
+TEST_F(TweenFixture, TimelinePlaysAppendedTweensOneAfterAnother) {
+    TweenTimeline s = tweens->NewTimeline();
     s.Append(Linear(tweens->Move(box->transform, {4, 0, 0}, 0.5f)))
         .AppendInterval(0.25f)
         .AppendCallback([&] { calls.push_back("callback"); })
         .Append(Linear(tweens->Move(box->transform, {4, 4, 0}, 0.5f)));
     s.OnComplete([&] { calls.push_back("complete"); });
     EXPECT_FLOAT_EQ(s.Duration(), 1.25f);
-    // Nested tweens are driven by the sequence, not stepped on their own.
+    // Nested tweens are driven by the timeline, not stepped on their own.
     EXPECT_EQ(tweens->ActiveCount(), 1);
 
     const Vec3 expected[] = {{2, 0, 0}, {4, 0, 0}, {4, 0, 0}, {4, 2, 0}, {4, 4, 0}};
@@ -31,9 +31,9 @@ TEST_F(TweenFixture, SequencePlaysAppendedTweensOneAfterAnother) {
     EXPECT_FALSE(s.IsActive());
 }
 
-TEST_F(TweenFixture, SequenceJoinAndInsertPlaceTweensInTime) {
+TEST_F(TweenFixture, TimelineJoinAndInsertPlaceTweensInTime) {
     SceneObject* other = world().CreateObject("Other");
-    TweenSequence s = tweens->NewSequence();
+    TweenTimeline s = tweens->NewTimeline();
     s.Append(Linear(tweens->Move(box->transform, {4, 0, 0}, 1.0f)))
         .Join(Linear(tweens->Scale(box->transform, 3.0f, 0.5f)))
         .Insert(0.75f, Linear(tweens->Move(other->transform, {0, 0, 1}, 0.5f)))
@@ -58,7 +58,7 @@ TEST_F(TweenFixture, SequenceJoinAndInsertPlaceTweensInTime) {
 
 // Restarting rewinds the later tweens first, so the first tween's start value is what shows.
 TEST_F(TweenFixture, RestartingSequenceBeginsFromTheFirstTweensStart) {
-    TweenSequence s = tweens->NewSequence();
+    TweenTimeline s = tweens->NewTimeline();
     s.Append(Linear(tweens->Move(box->transform, {2, 0, 0}, 0.5f)))
         .Append(Linear(tweens->Move(box->transform, {4, 0, 0}, 0.5f)))
         .AppendCallback([&] { calls.push_back("end"); });
@@ -73,7 +73,7 @@ TEST_F(TweenFixture, RestartingSequenceBeginsFromTheFirstTweensStart) {
 }
 
 TEST_F(TweenFixture, YoyoSequencePlaysBackThroughItsTweens) {
-    TweenSequence s = tweens->NewSequence();
+    TweenTimeline s = tweens->NewTimeline();
     s.AppendCallback([&] { calls.push_back("at start"); })
         .Append(Linear(tweens->Move(box->transform, {2, 0, 0}, 0.5f)))
         .Append(Linear(tweens->Move(box->transform, {2, 2, 0}, 0.5f)));
@@ -88,8 +88,8 @@ TEST_F(TweenFixture, YoyoSequencePlaysBackThroughItsTweens) {
     EXPECT_THAT(calls, ElementsAre("at start", "at start"));
 }
 
-TEST_F(TweenFixture, SequenceOwnSettingsApplyToTheWholeTimeline) {
-    TweenSequence s = tweens->NewSequence();
+TEST_F(TweenFixture, TimelineOwnSettingsApplyToTheWholeTimeline) {
+    TweenTimeline s = tweens->NewTimeline();
     s.Append(Linear(tweens->Move(box->transform, {4, 0, 0}, 1.0f)));
     s.SetDelay(0.5f).SetEase(Ease::InQuad).SetUnscaledTime();
     world().SetTimeScale(0.0f);
@@ -100,11 +100,11 @@ TEST_F(TweenFixture, SequenceOwnSettingsApplyToTheWholeTimeline) {
 }
 
 TEST_F(TweenFixture, NestedSequencesAndLongFramesKeepOrder) {
-    TweenSequence inner = tweens->NewSequence();
+    TweenTimeline inner = tweens->NewTimeline();
     inner.Append(Linear(tweens->LocalMove(box->transform, {1, 0, 0}, 0.05f))).AppendCallback([&] {
         calls.push_back("inner");
     });
-    TweenSequence outer = tweens->NewSequence();
+    TweenTimeline outer = tweens->NewTimeline();
     outer.AppendCallback([&] { calls.push_back("first"); })
         .Append(inner)
         .Append(Linear(tweens->LocalMove(box->transform, {3, 0, 0}, 0.1f)))
@@ -115,12 +115,12 @@ TEST_F(TweenFixture, NestedSequencesAndLongFramesKeepOrder) {
     EXPECT_THAT(calls, ElementsAre("first", "inner", "last"));
 }
 
-TEST_F(TweenFixture, SequenceIsControlledAsOneAndItsTweensRefuseControl) {
+TEST_F(TweenFixture, TimelineIsControlledAsOneAndItsTweensRefuseControl) {
     Tween nested = Linear(tweens->Move(box->transform, {4, 0, 0}, 1.0f));
-    TweenSequence s = tweens->NewSequence();
+    TweenTimeline s = tweens->NewTimeline();
     s.Append(nested);
     nested.Kill();
-    EXPECT_TRUE(log.Contains("inside a sequence", LogLevel::Warning));
+    EXPECT_TRUE(log.Contains("inside a timeline", LogLevel::Warning));
     EXPECT_TRUE(nested.IsActive());
 
     Frame();
@@ -135,15 +135,15 @@ TEST_F(TweenFixture, SequenceIsControlledAsOneAndItsTweensRefuseControl) {
     EXPECT_FALSE(nested.IsActive());
 }
 
-TEST_F(TweenFixture, SequenceRefusesTweensThatAlreadyPlayAndLateChanges) {
+TEST_F(TweenFixture, TimelineRefusesTweensThatAlreadyPlayAndLateChanges) {
     Tween running = tweens->Move(box->transform, {4, 0, 0}, 1.0f);
-    TweenSequence s = tweens->NewSequence();
+    TweenTimeline s = tweens->NewTimeline();
     s.AppendInterval(1.0f);
     Frame();
     s.Append(tweens->Scale(box->transform, 2.0f, 1.0f));
-    EXPECT_TRUE(log.Contains("after the sequence started", LogLevel::Warning));
+    EXPECT_TRUE(log.Contains("after the timeline started", LogLevel::Warning));
 
-    TweenSequence fresh = tweens->NewSequence();
+    TweenTimeline fresh = tweens->NewTimeline();
     fresh.Append(running);
     EXPECT_TRUE(log.Contains("already plays", LogLevel::Warning));
     fresh.Append(fresh);

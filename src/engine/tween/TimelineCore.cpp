@@ -1,4 +1,4 @@
-#include "engine/tween/SequenceCore.h"
+#include "engine/tween/TimelineCore.h"
 
 #include <algorithm>
 #include <limits>
@@ -10,60 +10,60 @@ namespace {
 constexpr double BeforeStart = -std::numeric_limits<double>::infinity();
 } // namespace
 
-bool SequenceCore::GuardsAlive() const {
+bool TimelineCore::GuardsAlive() const {
     if (!TweenCore::GuardsAlive()) return false;
     for (const Entry& e : _entries)
         if (e.tween && !e.tween->GuardsAlive()) return false;
     return true;
 }
 
-bool SequenceCore::Animates(const Object* object) const {
+bool TimelineCore::Animates(const Object* object) const {
     if (TweenCore::Animates(object)) return true;
     for (const Entry& e : _entries)
         if (e.tween && e.tween->Animates(object)) return true;
     return false;
 }
 
-double SequenceCore::CycleDuration() const {
+double TimelineCore::CycleDuration() const {
     double end = _intervalEnd;
     for (const Entry& e : _entries)
         end = std::max(end, e.at + (e.tween ? e.tween->FullDuration() : 0.0));
     return end;
 }
 
-std::vector<TweenCore*> SequenceCore::Children() const {
+std::vector<TweenCore*> TimelineCore::Children() const {
     std::vector<TweenCore*> out;
     for (const Entry& e : _entries)
         if (e.tween) out.push_back(e.tween);
     return out;
 }
 
-void SequenceCore::Insert(double at, TweenCore& child) {
+void TimelineCore::Insert(double at, TweenCore& child) {
     at = std::max(0.0, at);
     child.parent = this;
     _entries.push_back({at, &child, {}});
     _lastStart = at;
 }
 
-void SequenceCore::AppendInterval(double seconds) {
+void TimelineCore::AppendInterval(double seconds) {
     double end = CycleDuration();
     _lastStart = end;
     _intervalEnd = end + std::max(0.0, seconds);
 }
 
-void SequenceCore::InsertCallback(double at, std::function<void()> callback) {
+void TimelineCore::InsertCallback(double at, std::function<void()> callback) {
     at = std::max(0.0, at);
     _entries.push_back({at, nullptr, std::move(callback)});
     _lastStart = at;
 }
 
-void SequenceCore::Begin() {
+void TimelineCore::Begin() {
     std::stable_sort(_entries.begin(), _entries.end(),
                      [](const Entry& a, const Entry& b) { return a.at < b.at; });
     _lastCycle = -1;
 }
 
-void SequenceCore::Apply(int cycle, double progress) {
+void TimelineCore::Apply(int cycle, double progress) {
     double length = CycleDuration();
     double local = progress * length;
     if (_lastCycle < 0) {
@@ -84,7 +84,7 @@ void SequenceCore::Apply(int cycle, double progress) {
     Move(_head, local, true);
 }
 
-void SequenceCore::Move(double from, double to, bool callbacks) {
+void TimelineCore::Move(double from, double to, bool callbacks) {
     _head = to;
     bool forward = to >= from;
     auto visit = [&](Entry& e) {
@@ -104,13 +104,13 @@ void SequenceCore::Move(double from, double to, bool callbacks) {
     }
 }
 
-bool SequenceCore::MoveChild(TweenCore& child, double at, double to, bool forward) {
+bool TimelineCore::MoveChild(TweenCore& child, double at, double to, bool forward) {
     if (!child.started && (!forward || to < at)) return true; // not reached yet
     double local = std::clamp(to - at, 0.0, child.FullDuration());
     if (child.started && local == child.position) return true;
     child.Goto(local);
     if (child.killed) {
-        // Only a nested tween whose target went away ends by itself; the sequence goes with it.
+        // Only a nested tween whose target went away ends by itself; the timeline goes with it.
         EndQuietly();
         return false;
     }

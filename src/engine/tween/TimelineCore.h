@@ -1,5 +1,5 @@
 #pragma once
-// A timeline of tweens and callbacks played as one tween (engine-internal). The sequence moves
+// A timeline of tweens and callbacks played as one tween (engine-internal). The timeline moves
 // its play head and places every nested tween at the matching time of its own timeline, so
 // nested tweens never step by themselves.
 
@@ -10,19 +10,19 @@
 
 namespace engine {
 
-class SequenceCore final : public TweenCore {
+class TimelineCore final : public TweenCore {
 public:
-    SequenceCore() { ease = Ease::Linear; }
+    TimelineCore() { ease = Ease::Linear; }
 
-    bool IsSequence() const override { return true; }
-    // The sequence's own target and links, and those of every nested tween.
+    bool IsTimeline() const override { return true; }
+    // The timeline's own target and links, and those of every nested tween.
     bool GuardsAlive() const override;
     bool Animates(const Object* object) const override;
     // Up to the end of the last tween, callback or interval.
     double CycleDuration() const override;
     std::vector<TweenCore*> Children() const;
 
-    // Building, before the sequence starts; the nested tween's options should already be set,
+    // Building, before the timeline starts; the nested tween's options should already be set,
     // since its length fixes where later entries go.
     void Append(TweenCore& child) { Insert(CycleDuration(), child); }
     void Join(TweenCore& child) { Insert(_lastStart, child); }
