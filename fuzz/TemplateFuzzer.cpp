@@ -24,7 +24,7 @@ void Describe(const engine::SceneObject& object, std::string& out) {
     for (const auto& component : object.Components())
         out += ' ' + component->TypeName();
     for (const engine::Transform* child : object.transform.Children())
-        Describe(child->Object(), out);
+        Describe(child->Owner(), out);
     out += ')';
 }
 
