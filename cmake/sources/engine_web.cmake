@@ -1,4 +1,5 @@
 list(APPEND ENGINE_SOURCES
+  ${CMAKE_SOURCE_DIR}/src/engine/web/NetworkInterfaces.cpp
   ${CMAKE_SOURCE_DIR}/src/engine/web/SystemBrowser.cpp
   ${CMAKE_SOURCE_DIR}/src/engine/web/Web.cpp
   ${CMAKE_SOURCE_DIR}/src/engine/web/WebHeaders.cpp
@@ -9,9 +10,10 @@ list(APPEND ENGINE_SOURCES
   ${CMAKE_SOURCE_DIR}/src/engine/web/WebSystem.cpp
   ${CMAKE_SOURCE_DIR}/src/engine/web/WebWorker.cpp
 )
-# Escaping, headers and the address checks; no threads.
+# Escaping, headers, the address checks and the reachability; no threads.
 list(APPEND ENGINE_TEST_SOURCES
   ${CMAKE_SOURCE_DIR}/tests/engine/web/WebAddressTests.cpp
+  ${CMAKE_SOURCE_DIR}/tests/engine/web/NetworkReachabilityTests.cpp
 )
 # Requests against a loopback server, and the browser opener's child process.
 list(APPEND THREADED_TEST_SOURCES

@@ -7,6 +7,7 @@
 #include "engine/system/AppInfo.h"
 #include "engine/system/Random.h"
 #include "engine/system/WallClock.h"
+#include "engine/web/Web.h"
 #include "game/GameTypes.h"
 
 #include <cstdlib>
@@ -18,6 +19,9 @@ void TestWorld::SetUp() {
     RegisterGameTypes();
     engine::StaticState::ResetAll();
     engine::MainThread::Clear();
+    // Tests run as on a device with a network, whatever this machine has; the reachability tests give
+    // the answer back to the machine.
+    engine::Web::SetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
 
     std::string pattern = (std::filesystem::temp_directory_path() / "webrope-test-XXXXXX").string();
     char* made = mkdtemp(pattern.data());

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/StaticState.h"
 #include "engine/core/World.h"
+#include "engine/web/NetworkInterfaces.h"
 #include "engine/web/SystemBrowser.h"
 #include "engine/web/WebSystem.h"
 
@@ -14,13 +15,15 @@ namespace engine {
 namespace {
 
 struct Settings {
-    std::atomic<NetworkReachability> reachability{NetworkReachability::ReachableViaLocalAreaNetwork};
+    static constexpr int kMachine = -1;
+    // A NetworkReachability, or kMachine.
+    std::atomic<int> reachability{kMachine};
     std::mutex mutex; // for the opener and the authorities
     Web::UrlOpener opener;
     std::string authorities;
 
     void Reset() {
-        reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+        reachability = kMachine;
         std::lock_guard lock(mutex);
         opener = nullptr;
         authorities.clear();
@@ -73,11 +76,13 @@ std::shared_ptr<WebRequest> Web::Send(WebRequestOptions options) {
 }
 
 NetworkReachability Web::Reachability() {
-    return TheSettings().reachability.load();
+    const int set = TheSettings().reachability.load();
+    if (set != Settings::kMachine) return static_cast<NetworkReachability>(set);
+    return NetworkInterfaces::ReachabilityOf(NetworkInterfaces::List());
 }
 
-void Web::SetReachability(NetworkReachability reachability) {
-    TheSettings().reachability = reachability;
+void Web::SetReachability(std::optional<NetworkReachability> reachability) {
+    TheSettings().reachability = reachability ? static_cast<int>(*reachability) : Settings::kMachine;
 }
 
 void Web::SetCertificateAuthorities(std::string pemFile) {

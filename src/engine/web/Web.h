@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,10 +22,13 @@ public:
                                             float timeoutSeconds = WebRequestOptions::DefaultTimeoutSeconds);
     static std::shared_ptr<WebRequest> Send(WebRequestOptions options);
 
-    // On the desktop there is no radio to ask: this is a setting, "local network" unless changed.
-    // It is only reported; requests are not held back by it. Thread-safe.
+    // How the device reaches the network: the machine's own answer (NetworkInterfaces: the local network
+    // while an interface other than loopback works), unless a setting says otherwise. It is only
+    // reported; requests are not held back by it. Thread-safe.
     static NetworkReachability Reachability();
-    static void SetReachability(NetworkReachability reachability);
+    // The answer from now on, whatever the machine has (a device scenario that forces the device
+    // offline, tests); none gives the answer back to the machine.
+    static void SetReachability(std::optional<NetworkReachability> reachability);
 
     // The certificate authorities (a PEM file) that transfers started from now on trust instead of the
     // system's; empty restores the system's. Tests trust their loopback server's own certificate so.

@@ -20,6 +20,7 @@ bool ReadFields(ScenarioReader& reader, DeviceScenario& result) {
            reader.Name("defaultAnswer", result.defaultAnswer, PermissionResultNames) &&
            reader.Bool("deviceUtilityInstalled", result.deviceUtilityInstalled) &&
            reader.Bool("vpnActive", result.vpnActive) && reader.Bool("hasActivity", result.hasActivity) &&
+           reader.Bool("offline", result.offline) &&
            reader.TextSet("unhandledActions", result.unhandledActions) &&
            reader.NameMap("answers", result.answers, PermissionResultNames);
 }

@@ -1,9 +1,9 @@
 #pragma once
 // The device the platform bridge pretends to be: its API level, how the user answers permission
-// requests, what the device-utility class reports, and which activities can be started. Set in code
-// by tests, or read from "device_scenario.json" in the data directory, for example
-// {"apiLevel": 33, "osRelease": "13", "model": "SM-A536B", "vpnActive": true, "answers":
-// {"android.permission.POST_NOTIFICATIONS": "Denied"}}.
+// requests, what the device-utility class reports, which activities can be started, and whether it
+// is offline. Set in code by tests, or read from "device_scenario.json" in the data directory, for
+// example {"apiLevel": 33, "osRelease": "13", "model": "SM-A536B", "vpnActive": true, "offline": true,
+// "answers": {"android.permission.POST_NOTIFICATIONS": "Denied"}}.
 
 #include <filesystem>
 #include <map>
@@ -25,9 +25,10 @@ struct DeviceScenario {
     std::set<std::string> grantedPermissions;                   // granted before the run starts
     std::map<std::string, PermissionResult> answers;            // the user's answer per permission when asked
     PermissionResult defaultAnswer = PermissionResult::Granted; // for permissions without an answer
-    bool deviceUtilityInstalled = true;     // the platform plugin that brings the device-utility class
-    bool vpnActive = false;                 // what the device-utility class's "isVpnActive" answers at start
-    bool hasActivity = true;                // the app's activity runs in the foreground
+    bool deviceUtilityInstalled = true; // the platform plugin that brings the device-utility class
+    bool vpnActive = false;             // what the device-utility class's "isVpnActive" answers at start
+    bool hasActivity = true;            // the app's activity runs in the foreground
+    bool offline = false; // the device reports no network (Web::Reachability), whatever the machine has
     std::set<std::string> unhandledActions; // intent actions that no activity on the device handles
 
     // Fills `out` from a JSON object; on bad data logs an error naming `source` and leaves `out` unchanged.

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/StaticState.h"
+#include "engine/web/Web.h"
 #include "sdk/platform/DeviceUtility.h"
 
 #include <map>
@@ -27,6 +28,11 @@ struct Device {
 
     Device() { Apply({}); }
     void Apply(const DeviceScenario& next) {
+        // A device forced offline reports no network; once it is replaced the machine answers again.
+        if (next.offline)
+            engine::Web::SetReachability(engine::NetworkReachability::NotReachable);
+        else if (scenario.offline)
+            engine::Web::SetReachability(std::nullopt);
         scenario = next;
         staticInts.clear();
         staticInts[{PlatformBridge::VersionClass, PlatformBridge::ApiLevelField}] = next.apiLevel;

@@ -115,15 +115,18 @@ TEST_F(WebOpen, TheOpenersAnswerIsPassedOn) {
     EXPECT_FALSE(Web::OpenURL("https://example.com"));
 }
 
-TEST(WebReachability, IsLocalNetworkUntilChangedAndResetsWithStaticState) {
+TEST(WebReachability, ASettingWinsOverTheMachineUntilClearedOrResetWithStaticState) {
     StaticState::ResetAll();
-    EXPECT_EQ(Web::Reachability(), NetworkReachability::ReachableViaLocalAreaNetwork);
-    Web::SetReachability(NetworkReachability::NotReachable);
-    EXPECT_EQ(Web::Reachability(), NetworkReachability::NotReachable);
+    const NetworkReachability machine = Web::Reachability();
+    EXPECT_NE(machine, NetworkReachability::ReachableViaCarrierDataNetwork)
+        << "a desktop has no carrier network";
     Web::SetReachability(NetworkReachability::ReachableViaCarrierDataNetwork);
     EXPECT_EQ(Web::Reachability(), NetworkReachability::ReachableViaCarrierDataNetwork);
+    Web::SetReachability(std::nullopt);
+    EXPECT_EQ(Web::Reachability(), machine);
+    Web::SetReachability(NetworkReachability::ReachableViaCarrierDataNetwork);
     StaticState::ResetAll();
-    EXPECT_EQ(Web::Reachability(), NetworkReachability::ReachableViaLocalAreaNetwork);
+    EXPECT_EQ(Web::Reachability(), machine);
 }
 
 TEST(WebHeaderList, SetReplacesByNameWithoutCaseAndKeepsThePlace) {

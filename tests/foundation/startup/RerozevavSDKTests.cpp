@@ -199,6 +199,18 @@ TEST_F(RerozevavSDKTest, WithoutANetworkTheCachedIdsStayAndNothingIsDownloaded) 
     EXPECT_TRUE(DownloadEvents().empty());
 }
 
+TEST_F(RerozevavSDKTest, ADeviceScenarioThatForcesTheDeviceOfflineMeansNoDownload) {
+    WriteDataFile(sdk::DeviceScenario::FileName, R"({"offline": true})");
+    StoreDownload(CachedIds, engine::TimeSpan::FromHours(5));
+    Serve(Ids);
+    StartRoot();
+    EXPECT_EQ(engine::Web::Reachability(), engine::NetworkReachability::NotReachable);
+    EXPECT_TRUE(RerozevavSDK::IsRuntimeApiLoaded()) << "at once";
+    SettledFrames(3);
+    EXPECT_TRUE(loopback.Requests().empty());
+    EXPECT_EQ(HeldIds().admobBanner, "cached-banner");
+}
+
 TEST_F(RerozevavSDKTest, ACarrierConnectionIsEnoughToDownload) {
     engine::Web::SetReachability(engine::NetworkReachability::ReachableViaCarrierDataNetwork);
     Serve(Ids);

@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
+#include "engine/core/StaticState.h"
+#include "engine/web/Web.h"
 
 #include <gtest/gtest.h>
 
@@ -81,6 +83,27 @@ TEST_F(PlatformBridgeTest, PermissionGrantedAtStartIsNeverPrompted) {
     EXPECT_TRUE(PlatformBridge::HasPermission(Notifications));
     EXPECT_EQ(Request(), std::optional(PermissionResult::Granted));
     EXPECT_EQ(PlatformBridge::PromptCount(Notifications), 0);
+}
+
+TEST_F(PlatformBridgeTest, ADeviceForcedOfflineReportsNoNetworkUntilAnotherDeviceReplacesIt) {
+    engine::StaticState::ResetAll();
+    const engine::NetworkReachability machine = engine::Web::Reachability();
+    engine::Web::SetReachability(engine::NetworkReachability::ReachableViaCarrierDataNetwork);
+    sdk::DeviceScenario offline;
+    offline.offline = true;
+    PlatformBridge::SetDevice(offline);
+    EXPECT_EQ(engine::Web::Reachability(), engine::NetworkReachability::NotReachable);
+    PlatformBridge::SetDevice({});
+    EXPECT_EQ(engine::Web::Reachability(), machine) << "the machine answers again";
+    engine::StaticState::ResetAll();
+}
+
+TEST_F(PlatformBridgeTest, TheScenarioTextCanForceTheDeviceOffline) {
+    sdk::DeviceScenario device;
+    ASSERT_TRUE(sdk::DeviceScenario::FromJson(R"({"offline": true})", "test", device));
+    EXPECT_TRUE(device.offline);
+    EXPECT_FALSE(sdk::DeviceScenario{}.offline);
+    EXPECT_FALSE(sdk::DeviceScenario::FromJson(R"({"offline": "yes"})", "test", device));
 }
 
 } // namespace
