@@ -1,6 +1,6 @@
 #pragma once
 // A headless world for benchmarks: the game's types, the real assets, a fresh data folder and a
-// manual clock stepped at 60 frames a second.
+// manual clock stepped at 60 frames a second; and the scenes the benchmarks measure.
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -15,6 +15,11 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
+
+namespace engine {
+class RigidBody;
+}
 
 class BenchWorld {
 public:
@@ -41,6 +46,14 @@ public:
         clock->Advance(dt);
         world->Tick();
     }
+
+    // The gameplay scene with level 1 loaded and settled, not yet played; false when it cannot load.
+    bool LoadLevel1();
+    // The character of level 1 fired to the right; true once it travels.
+    bool StartTravel();
+    // A floor with `count` normal enemies standing on it in rows, settled for a few seconds; returns
+    // the enemies' bodies.
+    std::vector<engine::RigidBody*> SpawnEnemies(int count);
 
     std::string dataDir;
     std::shared_ptr<engine::ManualClock> clock;

@@ -1,12 +1,14 @@
-// Ray casts against a loaded level and preference writes.
+// Ray casts against a loaded level, instantiating the character, and committed preference writes
+// beside the same write in plain SQLite with a rollback journal (SQLite's default journal).
 
 #include "BenchWorld.h"
 
+#include "engine/core/Template.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
-#include "gameplay/level/GameController.h"
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <cmath>
 
@@ -14,15 +16,9 @@ using namespace engine;
 
 namespace {
 
-void BM_RaycastInLevel1(benchmark::State& state) {
+void RaycastInLevel1(benchmark::State& state) {
     BenchWorld b;
-    if (!b.world->LoadScene("GamePlay") || !GameController::Instance) {
-        state.SkipWithError("no gameplay scene");
-        return;
-    }
-    GameController::Instance->LoadLevel(1, false, false);
-    for (int i = 0; i < 10; ++i)
-        b.Frame();
+    if (!b.LoadLevel1()) return state.SkipWithError("level 1 did not load");
     float angle = 0.0f;
     for (auto _ : state) {
         RaycastHit hit;
@@ -31,14 +27,53 @@ void BM_RaycastInLevel1(benchmark::State& state) {
         angle += 0.1f;
     }
 }
-BENCHMARK(BM_RaycastInLevel1);
+BENCHMARK(RaycastInLevel1)->Name("Level1/Raycast");
 
-void BM_PrefsWrite(benchmark::State& state) {
+void InstantiateCharacter(benchmark::State& state) {
+    BenchWorld b;
+    auto tpl = Resources::Load<Template>("Characters/Player");
+    if (!tpl) return state.SkipWithError("no character template");
+    for (auto _ : state) {
+        SceneObject* o = b.world->Instantiate(*tpl);
+        b.world->DestroyNow(o);
+    }
+}
+BENCHMARK(InstantiateCharacter)->Name("Character/Instantiate")->Unit(benchmark::kMicrosecond);
+
+void PrefsWriteProject(benchmark::State& state) {
     BenchWorld b;
     int i = 0;
     for (auto _ : state)
         Prefs::SetInt("bench_key", ++i);
 }
-BENCHMARK(BM_PrefsWrite)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PrefsWriteProject)->Name("Prefs/CommittedWrite/Project")->Unit(benchmark::kMicrosecond);
+
+// The store's table and upsert, one committed transaction per write, fully synchronous.
+void PrefsWriteRaw(benchmark::State& state) {
+    BenchWorld b;
+    sqlite3* db = nullptr;
+    std::string path = b.dataDir + "/raw.sqlite";
+    if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) return state.SkipWithError("cannot open a raw file");
+    sqlite3_exec(db,
+                 "PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL;"
+                 "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);",
+                 nullptr, nullptr, nullptr);
+    sqlite3_stmt* set = nullptr;
+    sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)", -1, &set,
+                       nullptr);
+    int i = 0;
+    for (auto _ : state) {
+        sqlite3_bind_text(set, 1, "bench_key", -1, SQLITE_STATIC);
+        sqlite3_bind_int(set, 2, 0);
+        sqlite3_bind_int(set, 3, ++i);
+        if (sqlite3_step(set) != SQLITE_DONE) return state.SkipWithError("the raw write failed");
+        sqlite3_reset(set);
+    }
+    sqlite3_finalize(set);
+    sqlite3_close(db);
+}
+BENCHMARK(PrefsWriteRaw)
+    ->Name("Prefs/CommittedWrite/RawSQLiteRollbackJournal")
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
