@@ -1,11 +1,12 @@
 // Normal enemies on a floor, 10 to 1000 of them: a frame (one physics step) while they rest and
-// while every one is kept awake, a ray cast among them, and the teardown of a world holding 1000;
-// each beside the same colliders in plain Bullet.
+// while every one is kept awake, the physics system's step alone in both cases, a ray cast among
+// them, and the teardown of a world holding 1000; each beside the same colliders in plain Bullet.
 
 #include "BenchWorld.h"
 #include "RawBullet.h"
 
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/RigidBody.h"
 
@@ -68,10 +69,31 @@ void EnemiesRaw(benchmark::State& state, bool awake) {
     state.counters["asleep"] = dynamic ? static_cast<double>(sleeping) / dynamic : 0.0;
 }
 
+// The physics system's share of the frame alone: one step of the same enemies.
+void EnemiesStepProject(benchmark::State& state, bool awake) {
+    BenchWorld b;
+    int count = static_cast<int>(state.range(0));
+    std::vector<RigidBody*> bodies = b.SpawnEnemies(count);
+    if (static_cast<int>(bodies.size()) != count) return state.SkipWithError("the enemies did not load");
+    PhysicsSystem* physics = b.world->FindSystem<PhysicsSystem>();
+    for (auto _ : state) {
+        if (awake)
+            for (RigidBody* body : bodies)
+                body->WakeUp();
+        physics->OnSimulate(kStep);
+    }
+}
+
 BENCHMARK_CAPTURE(EnemiesProject, resting, false)->Name("Enemies/Resting/Project")->Apply(Counts);
 BENCHMARK_CAPTURE(EnemiesRaw, resting, false)->Name("Enemies/Resting/RawBullet")->Apply(Counts);
 BENCHMARK_CAPTURE(EnemiesProject, awake, true)->Name("Enemies/Awake/Project")->Apply(Counts);
 BENCHMARK_CAPTURE(EnemiesRaw, awake, true)->Name("Enemies/Awake/RawBullet")->Apply(Counts);
+BENCHMARK_CAPTURE(EnemiesStepProject, resting, false)
+    ->Name("Enemies/RestingPhysicsStep/Project")
+    ->Apply(Counts);
+BENCHMARK_CAPTURE(EnemiesRaw, resting, false)->Name("Enemies/RestingPhysicsStep/RawBullet")->Apply(Counts);
+BENCHMARK_CAPTURE(EnemiesStepProject, awake, true)->Name("Enemies/AwakePhysicsStep/Project")->Apply(Counts);
+BENCHMARK_CAPTURE(EnemiesRaw, awake, true)->Name("Enemies/AwakePhysicsStep/RawBullet")->Apply(Counts);
 
 // A ray across the rows at a new height each time, after a frame that moved nothing.
 void RaycastProject(benchmark::State& state) {

@@ -21,4 +21,5 @@ list(APPEND ENGINE_TEST_SOURCES
   ${CMAKE_SOURCE_DIR}/tests/engine/physics/QueryTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/engine/physics/RagdollTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/engine/physics/RigidBodyTests.cpp
+  ${CMAKE_SOURCE_DIR}/tests/engine/physics/SleepTests.cpp
 )

@@ -18,6 +18,12 @@ void BallJoint::Register(Registry& r) {
         .Field("anchor", &BallJoint::_anchor);
 }
 
+void BallJoint::SetConnectedBody(RigidBody* body) {
+    _connectedBody = body;
+    if (_registered)
+        if (auto* system = GetWorld().FindSystem<PhysicsSystem>()) system->JointChanged();
+}
+
 void BallJoint::OnEnable() {
     if (auto* system = GetWorld().FindSystem<PhysicsSystem>()) system->AddJoint(*this);
 }

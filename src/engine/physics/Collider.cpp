@@ -24,9 +24,8 @@ void Collider::SetCenter(const Vec3& center) {
 }
 
 void Collider::ShapeChanged() {
-    _shapeDirty = true;
     if (_registered)
-        if (auto* system = GetWorld().FindSystem<PhysicsSystem>()) system->MarkStructureDirty();
+        if (auto* system = GetWorld().FindSystem<PhysicsSystem>()) system->Replace(*this);
 }
 
 void Collider::OnEnable() {

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class btCollisionShape;
 
@@ -50,6 +51,7 @@ protected:
 
 private:
     friend class PhysicsSystem;
+    friend class ContactTracker;
     friend struct PhysicsObject;
 
     bool _isTrigger = false;
@@ -57,13 +59,18 @@ private:
 
     // Placement, kept by the physics system while the collider is registered.
     bool _registered = false;
-    bool _shapeDirty = true;
+    bool _queued = false; // waits in the system's list of colliders to place again
     RigidBody* _body = nullptr;
     PhysicsObject* _object = nullptr;
     int _child = 0;
+    int _hops = 0; // parents between this object and its body's object
+    uint32_t _index = 0;
+    int _scanIndex = -1; // in the system's list of watched colliders
     uint32_t _seenChange = ~0u;
     int _seenLayer = 0;
     Vec3 _builtScale;
+    // The contact tracker's pairs this collider is in.
+    std::vector<uint32_t> _touches;
 };
 
 } // namespace engine

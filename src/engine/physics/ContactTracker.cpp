@@ -8,39 +8,14 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/RigidBody.h"
 
-#include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
+#include <BulletCollision/BroadphaseCollision/btDispatcher.h>
+#include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
+
+#include <algorithm>
 
 namespace engine {
 
 namespace {
-
-struct PairResult final : btCollisionWorld::ContactResultCallback {
-    struct Point {
-        int childA = 0, childB = 0;
-        btVector3 onA, onB, normalIntoA;
-        float distance = 0.0f;
-    };
-    explicit PairResult(const btCollisionObject* first) : first(first) {
-        m_closestDistanceThreshold = ContactTracker::ContactOffset;
-    }
-    // Bullet's point A and its normal belong to w0, the normal pointing from w1 into w0.
-    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
-                             const btCollisionObjectWrapper* w1, int, int) override {
-        if (cp.getDistance() > ContactTracker::ContactOffset) return 0;
-        bool direct = w0->getCollisionObject() == first;
-        Point p;
-        p.childA = PhysicsObject::ChildIndex(direct ? w0 : w1);
-        p.childB = PhysicsObject::ChildIndex(direct ? w1 : w0);
-        p.onA = direct ? cp.m_positionWorldOnA : cp.m_positionWorldOnB;
-        p.onB = direct ? cp.m_positionWorldOnB : cp.m_positionWorldOnA;
-        p.normalIntoA = direct ? cp.m_normalWorldOnB : -cp.m_normalWorldOnB;
-        p.distance = cp.getDistance();
-        points.push_back(p);
-        return 0;
-    }
-    const btCollisionObject* first;
-    std::vector<Point> points;
-};
 
 // Every component on the collider's object and, for a child collider, on its body's object.
 std::vector<Ref<Component>> Targets(const Collider& c) {
@@ -62,91 +37,187 @@ Collision MakeCollision(Collider& other) {
     return c;
 }
 
+uint64_t Id(const Collider& c) {
+    return (uint64_t(c.Slot()) << 32) | c.Generation();
+}
+
 } // namespace
 
 ContactTracker::Key ContactTracker::MakeKey(const Collider& a, const Collider& b) {
-    uint64_t ka = (uint64_t(a.Slot()) << 32) | a.Generation();
-    uint64_t kb = (uint64_t(b.Slot()) << 32) | b.Generation();
+    uint64_t ka = Id(a), kb = Id(b);
     return ka < kb ? Key{ka, kb} : Key{kb, ka};
 }
 
-void ContactTracker::Update(btCollisionWorld& world) {
-    std::map<Key, Found> found;
-    auto& pairs = world.getPairCache()->getOverlappingPairArray();
-    for (int i = 0; i < pairs.size(); ++i) {
-        auto* objectA = static_cast<btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject);
-        auto* objectB = static_cast<btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject);
-        PhysicsObject* a = PhysicsObject::From(objectA);
-        PhysicsObject* b = PhysicsObject::From(objectB);
-        if (!a || !b || !_system.ObjectsMayTouch(*a, *b)) continue;
-        if (!objectA->checkCollideWith(objectB) || !objectB->checkCollideWith(objectA)) continue;
-        PairResult result(objectA);
-        world.contactPairTest(objectA, objectB, result);
-        for (auto& p : result.points) {
-            Collider* ca = a->ColliderAt(p.childA);
-            Collider* cb = b->ColliderAt(p.childB);
+// Bullet names a compound's child by its index with part -1; a mesh names its triangle with a part
+// of 0 or more instead, which inside a compound is taken as the compound's first mesh.
+Collider* ContactTracker::Side(const PhysicsObject& o, int part, int index) {
+    if (o.colliders.size() == 1) return o.colliders.front();
+    if (part >= 0) {
+        for (size_t i = 0; i < o.shapes.size(); ++i)
+            if (o.shapes[i].shape->isConcave()) return o.colliders[i];
+        return nullptr;
+    }
+    return o.ColliderAt(index);
+}
+
+bool ContactTracker::Asleep(const Collider& c) {
+    const PhysicsObject* o = c._object;
+    return o && o->inWorld && !o->object->isActive();
+}
+
+uint32_t ContactTracker::Acquire(const Key& key, Collider& a, Collider& b, bool trigger) {
+    uint32_t slot;
+    if (!_free.empty()) {
+        slot = _free.back();
+        _free.pop_back();
+    } else {
+        slot = static_cast<uint32_t>(_pool.size());
+        _pool.emplace_back();
+    }
+    Touch& t = _pool[slot];
+    t.key = key;
+    t.a = &a;
+    t.b = &b;
+    t.refA = &a;
+    t.refB = &b;
+    t.serial = ++_serials;
+    t.seen = 0;
+    t.started = _step;
+    t.trigger = trigger;
+    t.announced = false;
+    t.live = true;
+    t.atA = static_cast<uint32_t>(a._touches.size());
+    a._touches.push_back(slot);
+    t.atB = static_cast<uint32_t>(b._touches.size());
+    b._touches.push_back(slot);
+    _lookup.emplace(key, slot);
+    ++_live;
+    return slot;
+}
+
+void ContactTracker::Unlink(Collider& c, uint32_t position) {
+    uint32_t last = c._touches.back();
+    c._touches[position] = last;
+    c._touches.pop_back();
+    if (position == c._touches.size()) return;
+    Touch& moved = _pool[last];
+    (moved.a == &c ? moved.atA : moved.atB) = position;
+}
+
+void ContactTracker::Release(uint32_t slot) {
+    Touch& t = _pool[slot];
+    Unlink(*t.a, t.atA);
+    Unlink(*t.b, t.atB);
+    _lookup.erase(t.key);
+    t.live = false;
+    t.a = t.b = nullptr;
+    t.refA.Reset();
+    t.refB.Reset();
+    _free.push_back(slot);
+    --_live;
+}
+
+bool ContactTracker::Holds(const Started& s) const {
+    const Touch& t = _pool[s.slot];
+    return t.live && t.serial == s.serial;
+}
+
+void ContactTracker::Update(btDispatcher& dispatcher) {
+    ++_step;
+    _ended.clear();
+    _started.clear();
+    _points.clear();
+
+    const int manifolds = dispatcher.getNumManifolds();
+    for (int m = 0; m < manifolds; ++m) {
+        const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
+        const int count = manifold->getNumContacts();
+        if (count == 0) continue;
+        // Bullet leaves the manifold of two sleeping objects as it was, and so are its pairs.
+        if (!manifold->getBody0()->isActive() && !manifold->getBody1()->isActive()) continue;
+        const PhysicsObject* a = PhysicsObject::From(manifold->getBody0());
+        const PhysicsObject* b = PhysicsObject::From(manifold->getBody1());
+        if (!a || !b) continue;
+        Collider* lastA = nullptr;
+        Collider* lastB = nullptr;
+        uint32_t slot = 0;
+        bool flip = false;
+        for (int i = 0; i < count; ++i) {
+            const btManifoldPoint& p = manifold->getContactPoint(i);
+            if (p.getDistance() > ContactOffset) continue;
+            Collider* ca = Side(*a, p.m_partId0, p.m_index0);
+            Collider* cb = Side(*b, p.m_partId1, p.m_index1);
             if (!ca || !cb || ca == cb) continue;
-            if (!_system.LayersCollide(ca->Owner().Layer(), cb->Owner().Layer())) continue;
-            Key key = MakeKey(*ca, *cb);
-            bool flip = key.first != ((uint64_t(ca->Slot()) << 32) | ca->Generation());
-            Found& f = found[key];
-            if (!f.a) {
-                f.a = flip ? cb : ca;
-                f.b = flip ? ca : cb;
-                f.trigger = ca->IsTrigger() || cb->IsTrigger();
+            if (ca != lastA || cb != lastB) {
+                if (!_system.LayersCollide(ca->Owner().Layer(), cb->Owner().Layer())) continue;
+                lastA = ca;
+                lastB = cb;
+                Key key = MakeKey(*ca, *cb);
+                flip = key.first != Id(*ca);
+                bool trigger = ca->IsTrigger() || cb->IsTrigger();
+                auto it = _lookup.find(key);
+                if (it == _lookup.end()) {
+                    slot = Acquire(key, flip ? *cb : *ca, flip ? *ca : *cb, trigger);
+                    _started.push_back({key, slot, _pool[slot].serial});
+                } else {
+                    slot = it->second;
+                    Touch& t = _pool[slot];
+                    if (t.seen != _step && t.trigger != trigger) {
+                        // Turned into or out of a trigger: the old kind of touch ends, the new starts.
+                        if (t.announced) _ended.push_back({key, t.refA, t.refB, t.trigger});
+                        t.trigger = trigger;
+                        t.announced = false;
+                        t.started = _step;
+                        _started.push_back({key, slot, t.serial});
+                    }
+                }
+                _pool[slot].seen = _step;
             }
+            if (_pool[slot].started != _step) continue;
+            // Bullet's normal points from body 1 into body 0.
             ContactPoint cp;
-            cp.point = FromBullet((p.onA + p.onB) * 0.5f);
-            cp.normal = FromBullet(flip ? -p.normalIntoA : p.normalIntoA).Normalized();
-            cp.separation = p.distance;
-            cp.thisCollider = f.a;
-            cp.otherCollider = f.b;
-            f.contacts.push_back(cp);
+            cp.point = FromBullet((p.m_positionWorldOnA + p.m_positionWorldOnB) * 0.5f);
+            cp.normal = FromBullet(flip ? -p.m_normalWorldOnB : p.m_normalWorldOnB).Normalized();
+            cp.separation = p.getDistance();
+            cp.thisCollider = _pool[slot].a;
+            cp.otherCollider = _pool[slot].b;
+            _points.push_back({slot, cp});
         }
     }
 
-    std::vector<Touch> ended;
-    for (auto it = _touching.begin(); it != _touching.end();) {
-        auto f = found.find(it->first);
-        if (f != found.end() && f->second.trigger == it->second.trigger) {
-            ++it;
-            continue;
-        }
-        if (it->second.announced) ended.push_back(it->second);
-        it = _touching.erase(it);
+    for (uint32_t slot = 0; slot < _pool.size(); ++slot) {
+        Touch& t = _pool[slot];
+        if (!t.live || t.seen == _step || (Asleep(*t.a) && Asleep(*t.b))) continue;
+        if (t.announced) _ended.push_back({t.key, t.refA, t.refB, t.trigger});
+        Release(slot);
     }
-    std::vector<Key> started;
-    for (auto& [key, f] : found)
-        if (_touching.try_emplace(key, Touch{f.a, f.b, f.trigger, false}).second) started.push_back(key);
 
-    for (Touch& t : ended) {
-        Collider* a = t.a.Get();
-        Collider* b = t.b.Get();
-        if (a && b) SendExit(*a, *b, t.trigger);
-    }
-    for (const Key& key : started) {
-        auto it = _touching.find(key);
-        if (it == _touching.end() || !it->second.a || !it->second.b) continue; // ended meanwhile
-        it->second.announced = true;
-        SendEnter(key, found[key]);
+    // In the order of the pairs' keys, so the calls come in the same order every run.
+    auto byKey = [](const auto& x, const auto& y) { return x.key < y.key; };
+    std::sort(_ended.begin(), _ended.end(), byKey);
+    std::sort(_started.begin(), _started.end(), byKey);
+    SendExits(_ended);
+    for (const Started& s : _started) {
+        if (!Holds(s)) continue; // ended meanwhile
+        _pool[s.slot].announced = true;
+        _contacts.clear();
+        for (const FoundPoint& f : _points)
+            if (f.slot == s.slot) _contacts.push_back(f.point);
+        SendEnter(s, _contacts);
     }
 }
 
 void ContactTracker::Forget(Collider& collider) {
-    std::vector<Touch> ended;
-    for (auto it = _touching.begin(); it != _touching.end();) {
-        if (it->second.a == &collider || it->second.b == &collider) {
-            if (it->second.announced) ended.push_back(it->second);
-            it = _touching.erase(it);
-        } else {
-            ++it;
-        }
+    if (collider._touches.empty()) return;
+    std::vector<Ended> ended;
+    while (!collider._touches.empty()) {
+        uint32_t slot = collider._touches.back();
+        Touch& t = _pool[slot];
+        if (t.announced) ended.push_back({t.key, t.refA, t.refB, t.trigger});
+        Release(slot);
     }
-    for (Touch& t : ended) {
-        Collider* a = t.a.Get();
-        Collider* b = t.b.Get();
-        if (a && b) SendExit(*a, *b, t.trigger);
-    }
+    std::sort(ended.begin(), ended.end(), [](const Ended& x, const Ended& y) { return x.key < y.key; });
+    SendExits(ended);
 }
 
 Vec3 ContactTracker::StepVelocity(const Collider& c) {
@@ -154,26 +225,36 @@ Vec3 ContactTracker::StepVelocity(const Collider& c) {
     return body ? body->_stepVelocity : Vec3{};
 }
 
-void ContactTracker::SendEnter(const Key& key, const Found& f) {
-    Collider& a = *f.a;
-    Collider& b = *f.b;
+void ContactTracker::SendExits(std::vector<Ended>& ended) {
+    for (const Ended& e : ended) {
+        Collider* a = e.a.Get();
+        Collider* b = e.b.Get();
+        if (a && b) SendExit(*a, *b, e.trigger);
+    }
+}
+
+void ContactTracker::SendEnter(const Started& s, const std::vector<ContactPoint>& contacts) {
+    const Touch& t = _pool[s.slot];
+    Collider& a = *t.a;
+    Collider& b = *t.b;
+    const bool trigger = t.trigger;
     Ref<Collider> refA(&a), refB(&b);
-    if (f.trigger) {
+    if (trigger) {
         for (auto& target : Targets(a))
             if (Component* c = target.Get(); c && refB) ComponentCalls::TriggerEnter(*c, b);
-        if (!_touching.count(key) || !refA || !refB) return;
+        if (!Holds(s) || !refA || !refB) return;
         for (auto& target : Targets(b))
             if (Component* c = target.Get(); c && refA) ComponentCalls::TriggerEnter(*c, a);
         return;
     }
     Collision forA = MakeCollision(b);
-    forA.contacts = f.contacts;
+    forA.contacts = contacts;
     for (auto& p : forA.contacts)
         forA.normal += p.normal;
     forA.normal = forA.normal.Normalized();
     forA.relativeVelocity = StepVelocity(b) - StepVelocity(a);
     Collision forB = MakeCollision(a);
-    forB.contacts = f.contacts;
+    forB.contacts = contacts;
     for (auto& p : forB.contacts) {
         p.normal = -p.normal;
         std::swap(p.thisCollider, p.otherCollider);
@@ -182,7 +263,7 @@ void ContactTracker::SendEnter(const Key& key, const Found& f) {
     forB.relativeVelocity = -forA.relativeVelocity;
     for (auto& target : Targets(a))
         if (Component* c = target.Get(); c && refB) ComponentCalls::ContactEnter(*c, forA);
-    if (!_touching.count(key) || !refA || !refB) return;
+    if (!Holds(s) || !refA || !refB) return;
     for (auto& target : Targets(b))
         if (Component* c = target.Get(); c && refA) ComponentCalls::ContactEnter(*c, forB);
 }

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <unordered_set>
 
 namespace engine {
 
@@ -55,6 +56,15 @@ struct PairFilter final : btOverlapFilterCallback {
     const PhysicsSystem& system;
 };
 
+// Wakes the dynamic bodies whose bounds meet a box.
+struct WakeCallback final : btBroadphaseAabbCallback {
+    bool process(const btBroadphaseProxy* proxy) override {
+        auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (btRigidBody::upcast(object) && !object->isStaticOrKinematicObject()) object->activate(true);
+        return true;
+    }
+};
+
 } // namespace
 
 PhysicsSystem::PhysicsSystem(World& world, const PhysicsSettings& settings)
@@ -65,6 +75,8 @@ PhysicsSystem::PhysicsSystem(World& world, const PhysicsSettings& settings)
     _solver = std::make_unique<btSequentialImpulseConstraintSolver>();
     _dynamics = std::make_unique<btDiscreteDynamicsWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(),
                                                           _configuration.get());
+    // Bounds of what sleeps or stands still are kept up to date where they move.
+    _dynamics->setForceUpdateAllAabbs(false);
     _filter = std::make_unique<PairFilter>(*this);
     _dynamics->getPairCache()->setOverlapFilterCallback(_filter.get());
     _matrix = settings.CollisionMatrix("assets/" + std::string(PhysicsSettings::ResourcePath) + ".json");
@@ -76,7 +88,7 @@ PhysicsSystem::~PhysicsSystem() {
     // Components unregister as their objects go, which the world does before its systems; whatever
     // is left leaves the Bullet world before it is torn down.
     for (BallJoint* j : _joints)
-        if (j->_constraint) {
+        if (j && j->_constraint) {
             _dynamics->removeConstraint(j->_constraint.get());
             j->_constraint.reset();
         }
@@ -84,16 +96,26 @@ PhysicsSystem::~PhysicsSystem() {
         RemoveFromWorld(*object);
     for (auto& [b, object] : _bodyObjects)
         RemoveFromWorld(*object);
-    for (Collider* c : _colliders) {
-        c->_registered = false;
-        c->_object = nullptr;
-        c->_body = nullptr;
-    }
-    for (RigidBody* b : _bodies) {
-        b->_registered = false;
-        b->_bt = nullptr;
-        b->_object = nullptr;
-    }
+    for (Collider* c : _colliders)
+        if (c) {
+            c->_registered = false;
+            c->_object = nullptr;
+            c->_body = nullptr;
+            c->_scanIndex = -1;
+        }
+    for (RigidBody* b : _bodies)
+        if (b) {
+            b->_registered = false;
+            b->_bt = nullptr;
+            b->_object = nullptr;
+            b->_attached.clear();
+        }
+    for (BallJoint* j : _joints)
+        if (j) j->_registered = false;
+    for (auto& ref : _queuedColliders)
+        if (Collider* c = ref.Get()) c->_queued = false;
+    for (auto& ref : _queuedBodies)
+        if (RigidBody* b = ref.Get()) b->_queued = false;
 }
 
 PhysicsSystem* PhysicsSystem::Current() {
@@ -109,7 +131,7 @@ void PhysicsSystem::SetGravity(const Vec3& gravity) {
     _gravity = gravity;
     _dynamics->setGravity(ToBullet(gravity));
     for (RigidBody* b : _bodies)
-        b->_settingsDirty = true;
+        if (b) b->_settingsDirty = true;
 }
 
 bool PhysicsSystem::LayersCollide(int a, int b) const {
@@ -128,7 +150,7 @@ void PhysicsSystem::SetLayersCollide(int a, int b, bool collide) {
     };
     set(a, b);
     set(b, a);
-    // Pairs already found stay in the broadphase; the tracker and the re-added objects drop them.
+    // Pairs already found stay in the broadphase; re-added objects are paired under the new matrix.
     for (auto& [c, object] : _ownObjects)
         if (object->inWorld) {
             RemoveFromWorld(*object);
@@ -157,110 +179,123 @@ bool PhysicsSystem::ObjectsMayTouch(const PhysicsObject& a, const PhysicsObject&
 void PhysicsSystem::AddCollider(Collider& c) {
     if (c._registered) return;
     c._registered = true;
-    c._shapeDirty = true;
-    c._seenChange = ~0u;
+    c._index = static_cast<uint32_t>(_colliders.size());
     _colliders.push_back(&c);
-    _structureDirty = true;
+    Replace(c);
 }
 
 void PhysicsSystem::RemoveCollider(Collider& c) {
     if (!c._registered) return;
-    c._registered = false;
     // Exit calls first, while the collider still knows its body.
     _contacts.Forget(c);
-    std::erase(_colliders, &c);
-    // Part of a body's compound: the compound is rebuilt without it at the next update.
-    if (PhysicsObject* o = c._object; o && o->kind == PhysicsObject::Kind::Body)
-        std::replace(o->colliders.begin(), o->colliders.end(), &c, static_cast<Collider*>(nullptr));
-    DestroyOwnObject(c);
-    c._object = nullptr;
-    c._body = nullptr;
-    _structureDirty = true;
+    if (!c._registered) return; // an exit call took it out already
+    c._registered = false;
+    _colliders[c._index] = nullptr;
+    _holes = true;
+    Detach(c);
 }
 
 void PhysicsSystem::AddBody(RigidBody& b) {
     if (b._registered) return;
     b._registered = true;
     b._settingsDirty = true;
-    b._seenChange = ~0u;
+    b._index = static_cast<uint32_t>(_bodies.size());
     _bodies.push_back(&b);
-    _structureDirty = true;
+    QueueBody(b, true);
+    // Colliders on it and below now ride on it; joints on its object hold it.
+    for (Collider* c : b.Owner().GetComponentsInChildren<Collider>())
+        if (c->_registered) Replace(*c);
+    for (BallJoint* j : b.Owner().GetComponents<BallJoint>())
+        if (j->_registered && !j->_own) j->_own = &b;
+    _jointsDirty = true;
 }
 
 void PhysicsSystem::RemoveBody(RigidBody& b) {
     if (!b._registered) return;
     b._registered = false;
-    std::erase(_bodies, &b);
-    RemoveJointsOf(b);
-    if (b._bt) {
-        b._velocity = FromBullet(b._bt->getLinearVelocity());
-        b._angularVelocity = FromBullet(b._bt->getAngularVelocity());
-    }
+    _bodies[b._index] = nullptr;
+    _holes = true;
+    if (b._bt) DropBody(b);
     // Its colliders fall back to a parent body or become static at the next update.
-    for (Collider* c : _colliders)
-        if (c->_body == &b) {
-            c->_body = nullptr;
-            if (c->_object == b._object) c->_object = nullptr;
-            c->_shapeDirty = true;
-        }
-    for (auto& [c, object] : _ownObjects)
-        if (object->body == &b) object->body = nullptr;
-    auto it = _bodyObjects.find(&b);
-    if (it != _bodyObjects.end()) {
-        RemoveFromWorld(*it->second);
-        _bodyObjects.erase(it);
+    for (Collider* c : b._attached) {
+        c->_body = nullptr;
+        if (c->_object) c->_object->body = nullptr; // a trigger riding on it, until placed again
+        Replace(*c);
     }
-    b._bt = nullptr;
-    b._object = nullptr;
-    _structureDirty = true;
+    b._attached.clear();
+    for (BallJoint* j : b.Owner().GetComponents<BallJoint>())
+        if (j->_own == &b) j->_own = nullptr;
+    _jointsDirty = true;
 }
 
 void PhysicsSystem::AddJoint(BallJoint& j) {
-    if (std::find(_joints.begin(), _joints.end(), &j) == _joints.end()) _joints.push_back(&j);
+    if (j._registered) return;
+    j._registered = true;
+    j._index = static_cast<uint32_t>(_joints.size());
+    _joints.push_back(&j);
+    j._own = RegisteredBodyOn(j.Owner());
+    _jointsDirty = true;
 }
 
 void PhysicsSystem::RemoveJoint(BallJoint& j) {
+    if (!j._registered) return;
     if (j._constraint) _dynamics->removeConstraint(j._constraint.get());
     j._constraint.reset();
     j._a = j._b = nullptr;
-    std::erase(_joints, &j);
+    j._own = nullptr;
+    j._pivotOwn = j._pivotOther = nullptr;
+    j._registered = false;
+    _joints[j._index] = nullptr;
+    _holes = true;
+    _jointsDirty = true;
 }
 
-void PhysicsSystem::RemoveJointsOf(const RigidBody& b) {
-    for (BallJoint* j : _joints)
-        if (j->_constraint && (j->_a == b._bt || j->_b == b._bt)) {
-            _dynamics->removeConstraint(j->_constraint.get());
-            j->_constraint.reset();
-            j->_a = j->_b = nullptr;
-        }
+void PhysicsSystem::Replace(Collider& c) {
+    if (!c._registered || c._queued) return;
+    c._queued = true;
+    _queuedColliders.emplace_back(&c);
 }
 
-void PhysicsSystem::AddToWorld(PhysicsObject& o) {
-    if (o.inWorld) return;
-    if (o.kind == PhysicsObject::Kind::Body)
-        _dynamics->addRigidBody(static_cast<btRigidBody*>(o.object.get()), 1, -1);
-    else
-        _dynamics->addCollisionObject(o.object.get(), 1, -1);
-    o.inWorld = true;
+void PhysicsSystem::Replace(RigidBody& b) {
+    QueueBody(b, false);
 }
 
-void PhysicsSystem::RemoveFromWorld(PhysicsObject& o) {
-    if (!o.inWorld) return;
-    if (o.kind == PhysicsObject::Kind::Body)
-        _dynamics->removeRigidBody(static_cast<btRigidBody*>(o.object.get()));
-    else
-        _dynamics->removeCollisionObject(o.object.get());
-    o.inWorld = false;
+void PhysicsSystem::QueueBody(RigidBody& b, bool reshape) {
+    if (!b._registered) return;
+    b._shapeDirty = b._shapeDirty || reshape;
+    if (b._queued) return;
+    b._queued = true;
+    _queuedBodies.emplace_back(&b);
 }
 
-// ---------------------------------------------------------------- structure
+void PhysicsSystem::QueueMove(RigidBody& b) {
+    _outsideMoves.emplace_back(&b);
+}
+
+// ---------------------------------------------------------------- placement
+
+RigidBody* PhysicsSystem::RegisteredBodyOn(const SceneObject& object) {
+    for (auto& component : object.Components())
+        if (auto* body = dynamic_cast<RigidBody*>(component.get()); body && body->_registered) return body;
+    return nullptr;
+}
 
 RigidBody* PhysicsSystem::FindBody(const Collider& c) const {
     for (const Transform* t = &c.GetTransform(); t; t = t->Parent())
-        for (auto& component : t->Owner().Components())
-            if (auto* body = dynamic_cast<RigidBody*>(component.get()); body && body->_registered)
-                return body;
+        if (RigidBody* body = RegisteredBodyOn(t->Owner())) return body;
     return nullptr;
+}
+
+// Whether the collider still hangs under its body the way it was placed: the body's object that many
+// parents up, and no body in between.
+bool PhysicsSystem::StillUnder(const Collider& c, const RigidBody& body) const {
+    const Transform* t = &c.GetTransform();
+    for (int i = 0; i < c._hops; ++i) {
+        t = t->Parent();
+        if (!t) return false;
+        if (i + 1 < c._hops && RegisteredBodyOn(t->Owner())) return false;
+    }
+    return t == &body.GetTransform();
 }
 
 btTransform PhysicsSystem::ChildPose(const Transform& bodyTransform, const Collider& c, const Vec3& offset,
@@ -269,46 +304,79 @@ btTransform PhysicsSystem::ChildPose(const Transform& bodyTransform, const Colli
     return relative * ToBullet(offset, rotation);
 }
 
-void PhysicsSystem::RebuildStructure() {
-    _structureDirty = false;
-    for (Collider* c : _colliders) {
-        RigidBody* body = FindBody(*c);
-        if (body != c->_body) {
-            c->_body = body;
-            c->_shapeDirty = true;
-        }
-    }
-    for (RigidBody* b : _bodies) {
-        std::vector<Collider*> solid;
-        bool dirty = !b->_object;
-        for (Collider* c : _colliders)
-            if (c->_body == b && !c->_isTrigger) {
-                solid.push_back(c);
-                dirty = dirty || c->_shapeDirty;
-            }
-        dirty = dirty || b->_object->colliders != solid;
-        if (dirty) BuildBody(*b, std::move(solid));
-    }
-    for (Collider* c : _colliders) {
-        if (c->_body && !c->_isTrigger) {
-            DestroyOwnObject(*c);
-            continue;
-        }
-        auto it = _ownObjects.find(c);
-        auto kind = c->_body ? PhysicsObject::Kind::BodyTrigger : PhysicsObject::Kind::Static;
-        if (it == _ownObjects.end() || c->_shapeDirty || it->second->kind != kind ||
-            it->second->body != c->_body)
-            BuildOwnObject(*c);
-    }
-    for (Collider* c : _colliders)
-        c->_shapeDirty = false;
-    for (RigidBody* b : _bodies)
-        b->_depth = Depth(b->GetTransform());
-    std::stable_sort(_bodies.begin(), _bodies.end(),
-                     [](const RigidBody* a, const RigidBody* b) { return a->_depth < b->_depth; });
+btTransform PhysicsSystem::TriggerLocal(const RigidBody& body, const Collider& c) const {
+    return WorldPose(body.GetTransform()).inverse() * WorldPose(c.GetTransform());
 }
 
-void PhysicsSystem::BuildBody(RigidBody& b, std::vector<Collider*> solid) {
+void PhysicsSystem::Place() {
+    // Colliders first: they tell their bodies which shapes to build.
+    for (size_t i = 0; i < _queuedColliders.size(); ++i) {
+        Collider* c = _queuedColliders[i].Get();
+        if (!c) continue;
+        c->_queued = false;
+        if (c->_registered) PlaceCollider(*c);
+    }
+    _queuedColliders.clear();
+    for (size_t i = 0; i < _queuedBodies.size(); ++i) {
+        RigidBody* b = _queuedBodies[i].Get();
+        if (!b) continue;
+        b->_queued = false;
+        if (b->_registered) PlaceBody(*b);
+    }
+    _queuedBodies.clear();
+}
+
+void PhysicsSystem::Detach(Collider& c) {
+    if (RigidBody* old = c._body) {
+        auto& list = old->_attached;
+        if (auto it = std::find(list.begin(), list.end(), &c); it != list.end()) list.erase(it);
+        if (PhysicsObject* o = c._object; o && o->kind == PhysicsObject::Kind::Body) {
+            std::replace(o->colliders.begin(), o->colliders.end(), &c, static_cast<Collider*>(nullptr));
+            QueueBody(*old, true); // the compound is rebuilt without it
+        }
+    }
+    DestroyOwnObject(c);
+    c._object = nullptr;
+    c._body = nullptr;
+    UpdateScan(c);
+}
+
+void PhysicsSystem::PlaceCollider(Collider& c) {
+    RigidBody* body = FindBody(c);
+    Detach(c);
+    Transform& t = c.GetTransform();
+    c._body = body;
+    c._hops = 0;
+    if (body)
+        for (const Transform* p = &t; p && p != &body->GetTransform(); p = p->Parent())
+            ++c._hops;
+    c._seenChange = t.ChangeCount();
+    c._seenLayer = c.Owner().Layer();
+    c._builtScale = AbsScale(t);
+    if (body) body->_attached.push_back(&c);
+    if (body && !c._isTrigger)
+        QueueBody(*body, true);
+    else
+        BuildOwnObject(c);
+}
+
+bool PhysicsSystem::WantsWorld(const RigidBody& b) const {
+    if (!b._isKinematic || b._anchor) return true;
+    for (const Collider* c : b._attached)
+        if (!c->_isTrigger) return true;
+    return false;
+}
+
+void PhysicsSystem::PlaceBody(RigidBody& b) {
+    if (!WantsWorld(b)) {
+        if (b._bt) DropBody(b);
+    } else if (!b._bt || b._shapeDirty) {
+        BuildBody(b);
+    }
+    b._shapeDirty = false;
+}
+
+void PhysicsSystem::BuildBody(RigidBody& b) {
     Transform& t = b.GetTransform();
     auto& slot = _bodyObjects[&b];
     bool fresh = !slot;
@@ -326,11 +394,15 @@ void PhysicsSystem::BuildBody(RigidBody& b, std::vector<Collider*> solid) {
     PhysicsObject& o = *slot;
     RemoveFromWorld(o);
 
+    std::vector<Collider*> solid;
+    for (Collider* c : b._attached)
+        if (!c->_isTrigger) solid.push_back(c);
+    std::sort(solid.begin(), solid.end(),
+              [](const Collider* x, const Collider* y) { return x->_index < y->_index; });
     std::vector<BuiltShape> shapes;
     std::vector<btTransform> poses;
     for (size_t i = 0; i < solid.size(); ++i) {
         Collider& c = *solid[i];
-        c._body = &b;
         c._object = &o;
         c._child = static_cast<int>(i);
         c._builtScale = AbsScale(c.GetTransform());
@@ -340,7 +412,9 @@ void PhysicsSystem::BuildBody(RigidBody& b, std::vector<Collider*> solid) {
         poses.push_back(ChildPose(t, c, shapes.back().offset, shapes.back().rotation));
     }
     o.colliders = std::move(solid);
-    o.BuildCompound(std::move(shapes), poses);
+    o.BuildShape(std::move(shapes), poses);
+    for (Collider* c : o.colliders)
+        UpdateScan(*c);
 
     if (fresh) {
         btTransform pose = WorldPose(t);
@@ -349,20 +423,36 @@ void PhysicsSystem::BuildBody(RigidBody& b, std::vector<Collider*> solid) {
         b._bt->setLinearVelocity(ToBullet(b._velocity));
         b._bt->setAngularVelocity(ToBullet(b._angularVelocity));
         b._seenChange = t.ChangeCount();
+        b._seenLayer = b.Owner().Layer();
+        b._seenParent = t.Parent();
+        b._depth = Depth(t);
+        _bodyListDirty = true;
+        _jointsDirty = true;
+        // Its triggers ride on it from now on.
+        for (Collider* c : b._attached)
+            if (c->_object && c->_object->kind == PhysicsObject::Kind::BodyTrigger) UpdateScan(*c);
     }
     b._settingsDirty = true; // mass properties follow the new shape
     AddToWorld(o);
 }
 
-void PhysicsSystem::ApplyBodySettings(RigidBody& b) {
-    // Bullet wants a body out of the world while its kind and mass change.
-    RemoveFromWorld(*b._object);
-    b.ApplySettings(_gravity);
-    AddToWorld(*b._object);
-    std::vector<RigidBody::PendingForce> pending;
-    pending.swap(b._pending);
-    for (auto& f : pending)
-        b.ApplyNow(f);
+void PhysicsSystem::DropBody(RigidBody& b) {
+    DropConstraints(*b._bt);
+    b._velocity = FromBullet(b._bt->getLinearVelocity());
+    b._angularVelocity = FromBullet(b._bt->getAngularVelocity());
+    for (Collider* c : b._attached)
+        if (c->_object == b._object) c->_object = nullptr;
+    auto it = _bodyObjects.find(&b);
+    if (it != _bodyObjects.end()) {
+        RemoveFromWorld(*it->second);
+        _bodyObjects.erase(it);
+    }
+    b._bt = nullptr;
+    b._object = nullptr;
+    _bodyListDirty = true;
+    _jointsDirty = true;
+    for (Collider* c : b._attached)
+        UpdateScan(*c); // triggers now follow their own transforms
 }
 
 void PhysicsSystem::BuildOwnObject(Collider& c) {
@@ -377,28 +467,187 @@ void PhysicsSystem::BuildOwnObject(Collider& c) {
                                                        : btCollisionObject::CF_KINEMATIC_OBJECT;
     if (c._isTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     o->object->setCollisionFlags(flags);
-    c._builtScale = AbsScale(c.GetTransform());
-    c._seenChange = c.GetTransform().ChangeCount();
-    c._seenLayer = c.Owner().Layer();
+    // Asleep like a static body in Bullet: pairs with sleeping bodies are not tested again.
+    o->object->setActivationState(ISLAND_SLEEPING);
     c._object = o.get();
     c._child = 0;
     BuiltShape shape = c.MakeShape(c._builtScale);
     btTransform pose = ToBullet(shape.offset, shape.rotation);
     std::vector<BuiltShape> shapes;
     shapes.push_back(std::move(shape));
-    o->BuildCompound(std::move(shapes), {pose});
-    o->object->setWorldTransform(WorldPose(c.GetTransform()));
-    AddToWorld(*o);
-    if (o->kind == PhysicsObject::Kind::Static) WakeTouching(*o->object);
+    o->BuildShape(std::move(shapes), {pose});
+    if (c._body) {
+        o->local = TriggerLocal(*c._body, c);
+        o->object->setWorldTransform(c._body->_bt ? c._body->_bt->getWorldTransform() * o->local
+                                                  : WorldPose(c.GetTransform()));
+    } else {
+        o->object->setWorldTransform(WorldPose(c.GetTransform()));
+    }
+    PhysicsObject& ref = *o;
     _ownObjects[&c] = std::move(o);
+    AddToWorld(ref);
+    if (ref.kind == PhysicsObject::Kind::Static && !c._isTrigger) WakeAround(*ref.object);
+    UpdateScan(c);
 }
 
 void PhysicsSystem::DestroyOwnObject(const Collider& c) {
     auto it = _ownObjects.find(&c);
     if (it == _ownObjects.end()) return;
-    if (it->second->kind == PhysicsObject::Kind::Static) WakeTouching(*it->second->object);
-    RemoveFromWorld(*it->second);
+    PhysicsObject& o = *it->second;
+    // What rested on a solid static collider falls when it goes.
+    if (o.kind == PhysicsObject::Kind::Static && !o.trigger && o.inWorld) WakeAround(*o.object);
+    RemoveFromWorld(o);
     _ownObjects.erase(it);
+}
+
+void PhysicsSystem::AddToWorld(PhysicsObject& o) {
+    if (o.inWorld) return;
+    if (o.kind == PhysicsObject::Kind::Body) {
+        auto* body = static_cast<btRigidBody*>(o.object.get());
+        _dynamics->addRigidBody(body, 1, -1);
+        // Its pairs are found again from scratch, so none of them may be asleep.
+        body->activate(true);
+    } else {
+        _dynamics->addCollisionObject(o.object.get(), 1, -1);
+        AwakeForStep(o);
+    }
+    o.inWorld = true;
+}
+
+void PhysicsSystem::RemoveFromWorld(PhysicsObject& o) {
+    if (!o.inWorld) return;
+    if (o.kind == PhysicsObject::Kind::Body)
+        _dynamics->removeRigidBody(static_cast<btRigidBody*>(o.object.get()));
+    else
+        _dynamics->removeCollisionObject(o.object.get());
+    o.inWorld = false;
+}
+
+void PhysicsSystem::UpdateScan(Collider& c) {
+    bool scan = false;
+    if (PhysicsObject* o = c._object) {
+        if (o->kind == PhysicsObject::Kind::Body)
+            scan = c._hops > 0;
+        else
+            scan = !c._body || !c._body->_bt || c._hops > 0;
+    }
+    if (scan == (c._scanIndex >= 0)) return;
+    if (scan) {
+        c._scanIndex = static_cast<int>(_scanned.size());
+        _scanned.push_back(&c);
+        return;
+    }
+    Collider* last = _scanned.back();
+    _scanned[static_cast<size_t>(c._scanIndex)] = last;
+    last->_scanIndex = c._scanIndex;
+    _scanned.pop_back();
+    c._scanIndex = -1;
+}
+
+void PhysicsSystem::Compact() {
+    _holes = false;
+    auto compact = [](auto& list) {
+        uint32_t n = 0;
+        for (auto* item : list)
+            if (item) {
+                item->_index = n;
+                list[n++] = item;
+            }
+        list.resize(n);
+    };
+    compact(_colliders);
+    compact(_bodies);
+    compact(_joints);
+}
+
+void PhysicsSystem::RebuildBodyList() {
+    _bodyListDirty = false;
+    _worldBodies.clear();
+    for (RigidBody* b : _bodies)
+        if (b && b->_bt) _worldBodies.push_back(b);
+    std::stable_sort(_worldBodies.begin(), _worldBodies.end(),
+                     [](const RigidBody* a, const RigidBody* b) { return a->_depth < b->_depth; });
+    _nestedBodies.clear();
+    std::unordered_set<const Transform*> holders;
+    for (RigidBody* b : _worldBodies)
+        holders.insert(&b->GetTransform());
+    for (RigidBody* b : _worldBodies)
+        for (const Transform* p = b->GetTransform().Parent(); p; p = p->Parent())
+            if (holders.count(p)) {
+                _nestedBodies.push_back(b);
+                break;
+            }
+}
+
+// ---------------------------------------------------------------- joints
+
+// A kinematic body without colliders belongs in the Bullet world only to hold a dynamic body.
+void PhysicsSystem::UpdateAnchors() {
+    std::vector<Ref<RigidBody>> previous;
+    previous.swap(_anchors);
+    for (auto& ref : previous)
+        if (RigidBody* b = ref.Get()) b->_anchor = false;
+    for (BallJoint* j : _joints) {
+        if (!j) continue;
+        RigidBody* own = j->_own;
+        RigidBody* other = j->_connectedBody.Get();
+        if (!own || !other || !own->_registered || !other->_registered || own == other) continue;
+        if (own->_isKinematic == other->_isKinematic) continue;
+        RigidBody* holder = own->_isKinematic ? own : other;
+        if (!holder->_anchor) {
+            holder->_anchor = true;
+            _anchors.emplace_back(holder);
+        }
+    }
+    for (auto& ref : previous)
+        if (RigidBody* b = ref.Get(); b && !b->_anchor) QueueBody(*b, false);
+    for (auto& ref : _anchors)
+        if (RigidBody* b = ref.Get(); b && !b->_bt) QueueBody(*b, false);
+}
+
+void PhysicsSystem::SyncJoints() {
+    _jointsDirty = false;
+    for (BallJoint* j : _joints) {
+        if (!j) continue;
+        RigidBody* own = j->_own;
+        RigidBody* other = j->_connectedBody.Get();
+        bool joined = own && other && own->_registered && other->_registered;
+        if (joined && (j->_pivotOwn != own || j->_pivotOther != other)) {
+            // The pivot is the anchor on this body, where the connected body is when the two are first
+            // joined; a pose taken later (a ragdoll switched on) does not move it.
+            Transform& t = own->GetTransform();
+            j->_pivotInA = ToBullet(Vec3::Scale(j->Anchor(), t.LossyScale()));
+            j->_pivotInB = WorldPose(other->GetTransform()).inverse() * (WorldPose(t) * j->_pivotInA);
+            j->_pivotOwn = own;
+            j->_pivotOther = other;
+        }
+        btRigidBody* a = own && own->_registered ? own->_bt : nullptr;
+        btRigidBody* b = other && other->_registered ? other->_bt : nullptr;
+        // Two kinematic bodies: nothing for the joint to hold.
+        bool holds = a && b && a != b && !(own->_isKinematic && other->_isKinematic);
+        if (j->_constraint && (!holds || j->_a != a || j->_b != b)) {
+            _dynamics->removeConstraint(j->_constraint.get());
+            j->_constraint.reset();
+        }
+        j->_a = a;
+        j->_b = b;
+        if (j->_constraint || !holds) continue;
+        j->_constraint = std::make_unique<btPoint2PointConstraint>(*a, *b, j->_pivotInA, j->_pivotInB);
+        j->_constraint->setUserConstraintPtr(j);
+        _dynamics->addConstraint(j->_constraint.get(), true);
+    }
+}
+
+void PhysicsSystem::DropConstraints(btRigidBody& body) {
+    while (body.getNumConstraintRefs() > 0) {
+        btTypedConstraint* constraint = body.getConstraintRef(body.getNumConstraintRefs() - 1);
+        auto* j = static_cast<BallJoint*>(constraint->getUserConstraintPtr());
+        _dynamics->removeConstraint(constraint);
+        if (j && j->_constraint.get() == constraint) {
+            j->_constraint.reset();
+            j->_a = j->_b = nullptr;
+        }
+    }
 }
 
 // ---------------------------------------------------------------- per step
@@ -407,38 +656,92 @@ void PhysicsSystem::SyncTransforms() {
     Sync(false);
 }
 
-void PhysicsSystem::CheckMovedColliders() {
-    for (Collider* c : _colliders) {
-        if (c->Owner().Layer() != c->_seenLayer) {
-            c->_shapeDirty = true;
-            _structureDirty = true;
+void PhysicsSystem::DetectChanges() {
+    for (RigidBody* b : _worldBodies) {
+        Transform& t = b->GetTransform();
+        int layer = b->Owner().Layer();
+        bool moved = t.ChangeCount() != b->_seenChange;
+        if (!moved && layer == b->_seenLayer) continue;
+        if (moved && t.Parent() != b->_seenParent) {
+            b->_seenParent = t.Parent();
+            b->_depth = Depth(t);
+            _bodyListDirty = true;
         }
-        if (c->GetTransform().ChangeCount() == c->_seenChange) continue;
-        // Moved: possibly re-parented under another body, or rescaled (a body's scale reaches its
-        // colliders' world scale, so this covers bodies too).
-        if (FindBody(*c) != c->_body || !Near(AbsScale(c->GetTransform()), c->_builtScale)) {
-            c->_shapeDirty = true;
-            _structureDirty = true;
+        // Its own colliders share its transform; a body's scale reaches them.
+        Vec3 scale = moved ? AbsScale(t) : Vec3{};
+        for (Collider* c : b->_attached)
+            if (c->_hops == 0 && (layer != c->_seenLayer || (moved && !Near(scale, c->_builtScale))))
+                Replace(*c);
+        b->_seenLayer = layer;
+    }
+    for (size_t i = 0; i < _scanned.size(); ++i) {
+        Collider& c = *_scanned[i];
+        if (c.Owner().Layer() != c._seenLayer) {
+            Replace(c);
+            continue;
         }
+        if (c.GetTransform().ChangeCount() == c._seenChange) continue;
+        // Moved: possibly under another body now, or rescaled.
+        bool elsewhere = c._body ? !StillUnder(c, *c._body) : FindBody(c) != nullptr;
+        if (elsewhere || !Near(AbsScale(c.GetTransform()), c._builtScale)) {
+            Replace(c);
+            continue;
+        }
+        if (c._object && c._object->kind == PhysicsObject::Kind::Body) UpdateChild(c);
     }
 }
 
+// A child collider of a body moved within it.
+void PhysicsSystem::UpdateChild(Collider& c) {
+    c._seenChange = c.GetTransform().ChangeCount();
+    PhysicsObject& o = *c._object;
+    const BuiltShape& shape = o.shapes[static_cast<size_t>(c._child)];
+    btTransform pose = ChildPose(c._body->GetTransform(), c, shape.offset, shape.rotation);
+    if (SamePose(pose, o.ChildTransform(c._child))) return;
+    if (!o.SetChildTransform(c._child, pose)) {
+        // A lone shape that now sits off the body's origin needs a compound.
+        Replace(c);
+        return;
+    }
+    if (o.inWorld) _dynamics->updateSingleAabb(o.object.get());
+}
+
 void PhysicsSystem::Sync(bool forStep) {
-    CheckMovedColliders();
-    if (_structureDirty) RebuildStructure();
-    for (RigidBody* b : _bodies) {
-        if (!b->_bt) continue;
+    // Removals since the last update left holes; the lists are whole before anything reads them.
+    if (_holes) Compact();
+    if (_bodyListDirty) RebuildBodyList();
+    DetectChanges();
+    if (!_queuedColliders.empty() || !_queuedBodies.empty()) Place();
+    if (_jointsDirty) {
+        UpdateAnchors();
+        if (!_queuedBodies.empty()) Place();
+    }
+    if (_holes) Compact();
+    if (_bodyListDirty) RebuildBodyList();
+    for (RigidBody* b : _worldBodies) {
         if (b->_settingsDirty) ApplyBodySettings(*b);
         SyncBody(*b, forStep);
     }
-    for (Collider* c : _colliders)
-        if (c->_object && c->_object->kind != PhysicsObject::Kind::Body) SyncOwnObject(*c, false);
-    SyncJoints();
+    if (_jointsDirty) SyncJoints();
+    for (size_t i = 0; i < _scanned.size(); ++i)
+        if (_scanned[i]->_object->kind != PhysicsObject::Kind::Body) SyncOwnObject(*_scanned[i]);
+}
+
+void PhysicsSystem::ApplyBodySettings(RigidBody& b) {
+    // Bullet wants a body out of the world while its kind and mass change.
+    RemoveFromWorld(*b._object);
+    b.ApplySettings(_gravity);
+    AddToWorld(*b._object);
+    std::vector<RigidBody::PendingForce> pending;
+    pending.swap(b._pending);
+    for (auto& f : pending)
+        b.ApplyNow(f);
 }
 
 void PhysicsSystem::SyncBody(RigidBody& b, bool forStep) {
     Transform& t = b.GetTransform();
     btRigidBody& bt = *b._bt;
+    if (forStep) b._stepVelocity = FromBullet(bt.getLinearVelocity());
     bool moved = false;
     if (t.ChangeCount() != b._seenChange) {
         btTransform pose = WorldPose(t);
@@ -448,18 +751,6 @@ void PhysicsSystem::SyncBody(RigidBody& b, bool forStep) {
         bt.activate(true);
         b._seenChange = t.ChangeCount();
         moved = true;
-    }
-    PhysicsObject& o = *b._object;
-    bool reshaped = false;
-    for (size_t i = 0; i < o.colliders.size(); ++i) {
-        Collider* c = o.colliders[i];
-        if (!c || c->GetTransform().ChangeCount() == c->_seenChange) continue;
-        c->_seenChange = c->GetTransform().ChangeCount();
-        btTransform pose = ChildPose(t, *c, o.shapes[i].offset, o.shapes[i].rotation);
-        if (!SamePose(pose, o.compound->getChildTransform(static_cast<int>(i)))) {
-            o.compound->updateChildTransform(static_cast<int>(i), pose, true);
-            reshaped = true;
-        }
     }
     if (forStep && (b._movePosition || b._moveRotation)) {
         btTransform target = bt.getWorldTransform();
@@ -473,88 +764,127 @@ void PhysicsSystem::SyncBody(RigidBody& b, bool forStep) {
         b._moved = true;
         moved = true;
     }
-    if (moved || reshaped) _dynamics->updateSingleAabb(&bt);
+    if (moved) _dynamics->updateSingleAabb(&bt);
+    // Triggers ride on the body wherever the last step or this update put it.
+    if (moved || (bt.isActive() && b._followed != _steps)) {
+        FollowBody(b);
+        b._followed = _steps;
+    }
 }
 
-void PhysicsSystem::SyncOwnObject(Collider& c, bool always) {
-    PhysicsObject& o = *c._object;
+void PhysicsSystem::FollowBody(RigidBody& b) {
+    for (Collider* c : b._attached) {
+        PhysicsObject* o = c->_object;
+        if (!o || o->kind != PhysicsObject::Kind::BodyTrigger) continue;
+        o->object->setWorldTransform(b._bt->getWorldTransform() * o->local);
+        _dynamics->updateSingleAabb(o->object.get());
+        AwakeForStep(*o);
+    }
+}
+
+void PhysicsSystem::SyncOwnObject(Collider& c) {
     Transform& t = c.GetTransform();
-    bool follows = o.kind == PhysicsObject::Kind::BodyTrigger;
-    if (!always && !follows && t.ChangeCount() == c._seenChange) return;
-    o.object->setWorldTransform(WorldPose(t));
-    _dynamics->updateSingleAabb(o.object.get());
-    if (!follows && c._seenChange != t.ChangeCount()) WakeTouching(*o.object);
+    if (t.ChangeCount() == c._seenChange) return;
     c._seenChange = t.ChangeCount();
+    PhysicsObject& o = *c._object;
+    btTransform pose = WorldPose(t);
+    if (c._body && c._body->_bt) {
+        o.local = TriggerLocal(*c._body, c);
+        pose = c._body->_bt->getWorldTransform() * o.local;
+    }
+    bool solidStatic = o.kind == PhysicsObject::Kind::Static && !c._isTrigger;
+    if (solidStatic) WakeAround(*o.object); // what rested on it where it was
+    o.object->setWorldTransform(pose);
+    _dynamics->updateSingleAabb(o.object.get());
+    if (solidStatic) WakeAround(*o.object); // and what it meets where it is now
+    AwakeForStep(o);
 }
 
-void PhysicsSystem::SyncJoints() {
-    for (BallJoint* j : _joints) {
-        RigidBody* own = j->GetComponent<RigidBody>();
-        RigidBody* other = j->_connectedBody.Get();
-        btRigidBody* a = own && own->_registered ? own->_bt : nullptr;
-        btRigidBody* b = other && other->_registered ? other->_bt : nullptr;
-        if (j->_constraint && (j->_a != a || j->_b != b)) {
-            _dynamics->removeConstraint(j->_constraint.get());
-            j->_constraint.reset();
-        }
-        j->_a = a;
-        j->_b = b;
-        if (j->_constraint || !a || !b || a == b) continue;
-        // The pivot is the anchor on this body, wherever the connected body is now.
-        Transform& t = own->GetTransform();
-        Vec3 anchor = Vec3::Scale(j->Anchor(), t.LossyScale());
-        btVector3 pivotWorld = WorldPose(t) * ToBullet(anchor);
-        btVector3 pivotInB = WorldPose(other->GetTransform()).inverse() * pivotWorld;
-        j->_constraint = std::make_unique<btPoint2PointConstraint>(*a, *b, ToBullet(anchor), pivotInB);
-        _dynamics->addConstraint(j->_constraint.get(), true);
-    }
+void PhysicsSystem::AwakeForStep(PhysicsObject& o) {
+    if (o.object->isActive() || o.colliders.empty() || !o.colliders.front()) return;
+    o.object->forceActivationState(ACTIVE_TAG);
+    _awake.emplace_back(o.colliders.front());
 }
 
-void PhysicsSystem::WakeTouching(btCollisionObject& object) {
-    btBroadphaseProxy* proxy = object.getBroadphaseHandle();
-    if (!proxy) return;
-    auto& pairs = _dynamics->getPairCache()->getOverlappingPairArray();
-    for (int i = 0; i < pairs.size(); ++i) {
-        btBroadphaseProxy* other = pairs[i].m_pProxy0 == proxy   ? pairs[i].m_pProxy1
-                                   : pairs[i].m_pProxy1 == proxy ? pairs[i].m_pProxy0
-                                                                 : nullptr;
-        if (other) static_cast<btCollisionObject*>(other->m_clientObject)->activate(true);
-    }
+void PhysicsSystem::SleepAgain() {
+    for (auto& ref : _awake)
+        if (Collider* c = ref.Get(); c && c->_object && c->_object->kind != PhysicsObject::Kind::Body)
+            c->_object->object->forceActivationState(ISLAND_SLEEPING);
+    _awake.clear();
+}
+
+void PhysicsSystem::WakeBodies(const btVector3& min, const btVector3& max) {
+    WakeCallback wake;
+    _broadphase->aabbTest(min, max, wake);
+}
+
+void PhysicsSystem::WakeAround(btCollisionObject& object) {
+    btVector3 min, max;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
+    // Bodies resting on it touch it within Bullet's contact margin.
+    btVector3 margin(0.05f, 0.05f, 0.05f);
+    WakeBodies(min - margin, max + margin);
 }
 
 void PhysicsSystem::OnSimulate(float step) {
     Sync(true);
-    for (RigidBody* b : _bodies)
-        if (b->_bt) b->_stepVelocity = FromBullet(b->_bt->getLinearVelocity());
     _dynamics->stepSimulation(step, 0, step);
     ++_steps;
     WriteBack();
-    for (RigidBody* b : _bodies)
-        if (b->_bt && b->_isKinematic) b->_stepVelocity = FromBullet(b->_bt->getLinearVelocity());
-    // Triggers of bodies follow them; then the broadphase catches up so the pairs are current.
-    for (Collider* c : _colliders)
-        if (c->_object && c->_object->kind == PhysicsObject::Kind::BodyTrigger) SyncOwnObject(*c, true);
-    _dynamics->updateAabbs();
-    _dynamics->computeOverlappingPairs();
-    _contacts.Update(*_dynamics);
+    ApplyOutsideMoves();
+    _contacts.Update(*_dispatcher);
+    // Moved static colliders and triggers count as awake until their pairs are read.
+    SleepAgain();
 }
 
 void PhysicsSystem::WriteBack() {
-    for (RigidBody* b : _bodies) {
-        if (!b->_bt) continue;
+    for (RigidBody* b : _worldBodies) {
+        if (b->_isKinematic) b->_stepVelocity = FromBullet(b->_bt->getLinearVelocity());
         bool write = b->_isKinematic ? b->_moved : (b->_bt->isActive() || b->_moved);
         b->_moved = false;
         if (!write) continue;
         const btTransform& pose = b->_bt->getWorldTransform();
-        b->GetTransform().SetPositionAndRotation(FromBullet(pose.getOrigin()),
-                                                 FromBullet(pose.getRotation()));
+        Transform& t = b->GetTransform();
+        // Only what changed is written: every write dirties the whole subtree of the transform.
+        Vec3 p = FromBullet(pose.getOrigin());
+        Quat q = FromBullet(pose.getRotation()).Normalized();
+        Quat r = t.Rotation();
+        bool samePosition = p == t.Position();
+        bool sameRotation = q.x == r.x && q.y == r.y && q.z == r.z && q.w == r.w;
+        if (!samePosition && !sameRotation)
+            t.SetPositionAndRotation(p, q);
+        else if (!samePosition)
+            t.SetPosition(p);
+        else if (!sameRotation)
+            t.SetRotation(q);
+        // What moved with it is now where the physics world has it.
+        b->_seenChange = t.ChangeCount();
+        for (Collider* c : b->_attached)
+            if (c->_hops > 0) c->_seenChange = c->GetTransform().ChangeCount();
     }
-    // What moved with the bodies is now where the physics world has it.
-    for (RigidBody* b : _bodies)
+    // Bodies under a body that moved were carried along, and stay where the physics world has them.
+    for (RigidBody* b : _nestedBodies) {
         b->_seenChange = b->GetTransform().ChangeCount();
-    for (Collider* c : _colliders)
-        if (c->_object && c->_object->kind == PhysicsObject::Kind::Body)
-            c->_seenChange = c->GetTransform().ChangeCount();
+        for (Collider* c : b->_attached)
+            if (c->_hops > 0) c->_seenChange = c->GetTransform().ChangeCount();
+    }
+}
+
+void PhysicsSystem::ApplyOutsideMoves() {
+    for (auto& ref : _outsideMoves) {
+        RigidBody* b = ref.Get();
+        if (!b || b->_bt || !b->_registered) continue;
+        Transform& t = b->GetTransform();
+        if (b->_movePosition && b->_moveRotation)
+            t.SetPositionAndRotation(*b->_movePosition, *b->_moveRotation);
+        else if (b->_movePosition)
+            t.SetPosition(*b->_movePosition);
+        else if (b->_moveRotation)
+            t.SetRotation(*b->_moveRotation);
+        b->_movePosition.reset();
+        b->_moveRotation.reset();
+    }
+    _outsideMoves.clear();
 }
 
 } // namespace engine

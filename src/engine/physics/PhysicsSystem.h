@@ -1,9 +1,16 @@
 #pragma once
-// The physics world of one engine World, on Bullet. Each physics step it brings bodies and colliders
-// up to date from their transforms (new, moved, rescaled or re-layered objects, kinematic moves),
-// simulates one fixed step, writes dynamic bodies back to their transforms, and sends the contact and
+// The physics world of one engine World, on Bullet. Each physics step it brings the Bullet world up
+// to date with what changed in the scene (colliders and bodies placed again when added, reshaped,
+// re-layered or moved under another body; moved bodies and colliders; kinematic moves), simulates
+// one fixed step, writes the bodies that moved back to their transforms, and sends the contact and
 // trigger calls of the pairs that started or stopped touching. Queries go through `Physics`.
+//
+// Only what simulates is in the Bullet world: a kinematic body without solid colliders (a ragdoll
+// bone while the ragdoll is off) stays out, and so do joints that hold nothing. Bodies at rest sleep
+// as Bullet lets them; static colliders and triggers sleep unless they moved, so pairs of sleeping
+// objects cost nothing and keep their contacts.
 
+#include "engine/core/Ref.h"
 #include "engine/core/WorldSystem.h"
 #include "engine/math/Math.h"
 #include "engine/physics/ContactTracker.h"
@@ -22,12 +29,15 @@ class btCollisionDispatcher;
 class btBroadphaseInterface;
 class btSequentialImpulseConstraintSolver;
 class btDiscreteDynamicsWorld;
+class btRigidBody;
 class btTransform;
+class btVector3;
 struct btOverlapFilterCallback;
 
 namespace engine {
 
 class World;
+class SceneObject;
 class Collider;
 class RigidBody;
 class BallJoint;
@@ -53,8 +63,8 @@ public:
     // Physics steps simulated so far.
     int64_t StepCount() const { return _steps; }
 
-    // Brings the physics world up to date with the scene, so queries see colliders added or moved
-    // since the last step. Queries call it themselves.
+    // Brings the physics world up to date with what changed in the scene since the last update, so
+    // queries see colliders added or moved since the last step. Queries call it themselves.
     void SyncTransforms();
     btCollisionWorld& CollisionWorld();
 
@@ -62,34 +72,59 @@ public:
     // layers that collide.
     bool ObjectsMayTouch(const PhysicsObject& a, const PhysicsObject& b) const;
 
-    // Called by the components as they are enabled and disabled.
+    // Called by the components as they are enabled and disabled, and as they change.
     void AddCollider(Collider& collider);
     void RemoveCollider(Collider& collider);
     void AddBody(RigidBody& body);
     void RemoveBody(RigidBody& body);
     void AddJoint(BallJoint& joint);
     void RemoveJoint(BallJoint& joint);
-    void MarkStructureDirty() { _structureDirty = true; }
+    // The collider's shape or kind changed: it is placed and built again at the next update.
+    void Replace(Collider& collider);
+    // The body may now belong in the Bullet world or out of it.
+    void Replace(RigidBody& body);
+    void JointChanged() { _jointsDirty = true; }
+    // A move of a body outside the Bullet world, carried out at the next step.
+    void QueueMove(RigidBody& body);
 
 private:
     void Sync(bool forStep);
-    void CheckMovedColliders();
-    void RebuildStructure();
-    RigidBody* FindBody(const Collider& collider) const;
-    void BuildBody(RigidBody& body, std::vector<Collider*> solid);
-    void ApplyBodySettings(RigidBody& body);
+    void DetectChanges();
+    void Place();
+    void PlaceCollider(Collider& collider);
+    void PlaceBody(RigidBody& body);
+    void QueueBody(RigidBody& body, bool reshape);
+    void Detach(Collider& collider);
+    bool WantsWorld(const RigidBody& body) const;
+    void UpdateAnchors();
+    void BuildBody(RigidBody& body);
+    void DropBody(RigidBody& body);
     void BuildOwnObject(Collider& collider);
     void DestroyOwnObject(const Collider& collider);
     void AddToWorld(PhysicsObject& object);
     void RemoveFromWorld(PhysicsObject& object);
+    void UpdateScan(Collider& collider);
+    void RebuildBodyList();
+    void Compact();
+    void ApplyBodySettings(RigidBody& body);
     void SyncBody(RigidBody& body, bool forStep);
-    void SyncOwnObject(Collider& collider, bool always);
+    void FollowBody(RigidBody& body);
+    void UpdateChild(Collider& collider);
+    void SyncOwnObject(Collider& collider);
     void SyncJoints();
-    void RemoveJointsOf(const RigidBody& body);
+    void DropConstraints(btRigidBody& body);
     void WriteBack();
-    void WakeTouching(btCollisionObject& object);
+    void ApplyOutsideMoves();
+    void AwakeForStep(PhysicsObject& object);
+    void SleepAgain();
+    void WakeBodies(const btVector3& min, const btVector3& max);
+    void WakeAround(btCollisionObject& object);
+    static RigidBody* RegisteredBodyOn(const SceneObject& object);
+    RigidBody* FindBody(const Collider& collider) const;
+    bool StillUnder(const Collider& collider, const RigidBody& body) const;
     btTransform ChildPose(const Transform& bodyTransform, const Collider& collider, const Vec3& offset,
                           const Quat& rotation) const;
+    btTransform TriggerLocal(const RigidBody& body, const Collider& collider) const;
 
     World& _world;
     std::unique_ptr<btDefaultCollisionConfiguration> _configuration;
@@ -99,9 +134,28 @@ private:
     std::unique_ptr<btDiscreteDynamicsWorld> _dynamics;
     std::unique_ptr<btOverlapFilterCallback> _filter;
 
-    std::vector<Collider*> _colliders; // in registration order
-    std::vector<RigidBody*> _bodies;   // parents before children after each rebuild
+    // Registered components in registration order; a removed one leaves a null until the next
+    // compaction, so removal costs the same for any number of them.
+    std::vector<Collider*> _colliders;
+    std::vector<RigidBody*> _bodies;
     std::vector<BallJoint*> _joints;
+    bool _holes = false;
+    // Waiting to be placed at the next update.
+    std::vector<Ref<Collider>> _queuedColliders;
+    std::vector<Ref<RigidBody>> _queuedBodies;
+    // Bodies in the Bullet world, parents before children, and those among them under another one.
+    std::vector<RigidBody*> _worldBodies;
+    std::vector<RigidBody*> _nestedBodies;
+    bool _bodyListDirty = false;
+    // Colliders whose own transform is watched: static colliders, triggers that do not ride on a
+    // body's own object, and child colliders of bodies.
+    std::vector<Collider*> _scanned;
+    bool _jointsDirty = false;
+    // Kinematic bodies pulled into the Bullet world to hold a dynamic body by a joint.
+    std::vector<Ref<RigidBody>> _anchors;
+    // Static colliders and triggers woken for one step because they moved or were added.
+    std::vector<Ref<Collider>> _awake;
+    std::vector<Ref<RigidBody>> _outsideMoves;
     std::unordered_map<const RigidBody*, std::unique_ptr<PhysicsObject>> _bodyObjects;
     std::unordered_map<const Collider*, std::unique_ptr<PhysicsObject>> _ownObjects;
     ContactTracker _contacts;
@@ -109,7 +163,6 @@ private:
     std::array<uint32_t, 32> _matrix{};
     Vec3 _gravity;
     bool _queriesHitTriggers = true;
-    bool _structureDirty = false;
     int64_t _steps = 0;
 };
 

@@ -72,6 +72,9 @@ void RigidBody::SetIsKinematic(bool kinematic) {
     if (_isKinematic == kinematic) return;
     _isKinematic = kinematic;
     SettingsChanged();
+    // Whether it belongs in the Bullet world may change with it.
+    if (_registered)
+        if (auto* system = GetWorld().FindSystem<PhysicsSystem>()) system->Replace(*this);
 }
 void RigidBody::SetConstraints(RigidBodyConstraints constraints) {
     _constraints = constraints;
@@ -100,20 +103,31 @@ void RigidBody::SetAngularVelocity(const Vec3& velocity) {
     if (velocity.SqrLength() > 0.0f) _bt->activate(true);
 }
 
+// A pose written to the transform since the last physics update is where the body is now: the next
+// step teleports it there, so a move computed from Position() starts from it.
 Vec3 RigidBody::Position() const {
-    return _bt ? FromBullet(_bt->getWorldTransform().getOrigin()) : GetTransform().Position();
+    bool current = _bt && GetTransform().ChangeCount() == _seenChange;
+    return current ? FromBullet(_bt->getWorldTransform().getOrigin()) : GetTransform().Position();
 }
 
 Quat RigidBody::Rotation() const {
-    return _bt ? FromBullet(_bt->getWorldTransform().getRotation()) : GetTransform().Rotation();
+    bool current = _bt && GetTransform().ChangeCount() == _seenChange;
+    return current ? FromBullet(_bt->getWorldTransform().getRotation()) : GetTransform().Rotation();
 }
 
 void RigidBody::MovePosition(const Vec3& position) {
     _movePosition = position;
+    QueueMove();
 }
 
 void RigidBody::MoveRotation(const Quat& rotation) {
     _moveRotation = rotation.Normalized();
+    QueueMove();
+}
+
+void RigidBody::QueueMove() {
+    if (_registered && !_bt)
+        if (auto* system = GetWorld().FindSystem<PhysicsSystem>()) system->QueueMove(*this);
 }
 
 void RigidBody::AddForce(const Vec3& force, ForceMode mode) {
@@ -148,7 +162,7 @@ void RigidBody::Push(const PendingForce& f) {
     // (made dynamic in the same frame, say), so they act on the body as it will be.
     if (_bt && !_settingsDirty)
         ApplyNow(f);
-    else
+    else if (!_isKinematic)
         _pending.push_back(f);
 }
 
@@ -220,7 +234,10 @@ void RigidBody::ApplySettings(const Vec3& gravity) {
     if (_isKinematic) {
         _bt->setMassProps(0.0f, btVector3(0, 0, 0));
         _bt->setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
-        _bt->forceActivationState(DISABLE_DEACTIVATION);
+        // It sleeps like any body once it stops; a move or a teleport wakes it, and Bullet then wakes
+        // what it touches.
+        if (_bt->getActivationState() == DISABLE_DEACTIVATION) _bt->forceActivationState(ACTIVE_TAG);
+        _bt->activate(true);
         // Starts from rest where it is, so the switch itself is no motion.
         if (!wasKinematic) _bt->setInterpolationWorldTransform(_bt->getWorldTransform());
     } else {
@@ -229,12 +246,12 @@ void RigidBody::ApplySettings(const Vec3& gravity) {
         if (o->colliders.size() == 1 && o->shapes.size() == 1) {
             o->shapes[0].shape->calculateLocalInertia(mass, inertia);
             // The child may sit away from the body's origin.
-            btVector3 d = o->compound->getChildTransform(0).getOrigin();
+            btVector3 d = o->ChildTransform(0).getOrigin();
             inertia += btVector3(d.y() * d.y() + d.z() * d.z(), d.x() * d.x() + d.z() * d.z(),
                                  d.x() * d.x() + d.y() * d.y()) *
                        mass;
         } else if (!o->colliders.empty()) {
-            o->compound->calculateLocalInertia(mass, inertia);
+            o->object->getCollisionShape()->calculateLocalInertia(mass, inertia);
         } else {
             inertia = btVector3(0.4f, 0.4f, 0.4f) * mass;
         }

@@ -11,6 +11,7 @@
 #include "engine/physics/ForceMode.h"
 #include "engine/physics/RigidBodyConstraints.h"
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -94,6 +95,8 @@ private:
     void Push(const PendingForce& f);
     void ApplyNow(const PendingForce& f);
     void SettingsChanged();
+    // Moves of a body outside the Bullet world are carried out by the system at the next step.
+    void QueueMove();
     // Puts the settings into the Bullet body, which is out of the world meanwhile.
     void ApplySettings(const Vec3& gravity);
 
@@ -112,15 +115,24 @@ private:
     std::optional<Vec3> _movePosition;
     std::optional<Quat> _moveRotation;
 
-    // Kept by the physics system while the body is registered.
+    // Kept by the physics system while the body is registered. A kinematic body without solid
+    // colliders stays out of the Bullet world (no _bt) unless a joint holds a dynamic body to it.
     bool _registered = false;
+    bool _queued = false;     // waits in the system's list of bodies to place again
+    bool _shapeDirty = false; // its set of solid colliders changed
     bool _settingsDirty = true;
-    bool _moved = false; // placed by a move in this step, so written back to the transform
+    bool _moved = false;  // placed by a move in this step, so written back to the transform
+    bool _anchor = false; // kinematic, without colliders, but holding a dynamic body by a joint
     btRigidBody* _bt = nullptr;
     PhysicsObject* _object = nullptr;
+    std::vector<Collider*> _attached; // colliders that move with it, triggers included
+    const Transform* _seenParent = nullptr;
     uint32_t _seenChange = ~0u;
+    int _seenLayer = 0;
+    uint32_t _index = 0;
     Vec3 _stepVelocity; // before the latest step, for relative velocities of contacts
     int _depth = 0;
+    int64_t _followed = -1; // the step after which its triggers last followed it
 };
 
 } // namespace engine

@@ -1,6 +1,9 @@
 #include "PhysicsFixture.h"
 
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Ragdoll.h"
+
+#include <btBulletDynamicsCommon.h>
 
 using namespace engine;
 
@@ -61,6 +64,26 @@ TEST_F(PhysicsTest, RagdollBonesFollowThePoseWhileOffAndFallWhenSwitchedOn) {
     Vec3 lying = hips->transform.Position();
     StepPhysics(20);
     EXPECT_TRUE(Vec3::Distance(hips->transform.Position(), lying) < 1e-4f);
+}
+
+TEST_F(PhysicsTest, BonesWithoutCollidersStayOutOfTheBulletWorldWithTheirJointsWhileTheRagdollIsOff) {
+    Spawn(kGround);
+    SceneObject* character = Spawn(kCharacter);
+    auto& bullet =
+        static_cast<btDiscreteDynamicsWorld&>(world().FindSystem<PhysicsSystem>()->CollisionWorld());
+    StepPhysics(1);
+    EXPECT_EQ(bullet.getNumCollisionObjects(), 1); // the ground
+    EXPECT_EQ(bullet.getNumConstraints(), 0);
+
+    Get<Ragdoll>(character)->SetRagdollEnabled(true);
+    StepPhysics(1);
+    EXPECT_EQ(bullet.getNumCollisionObjects(), 3);
+    EXPECT_EQ(bullet.getNumConstraints(), 1);
+
+    Get<Ragdoll>(character)->SetRagdollEnabled(false);
+    StepPhysics(1);
+    EXPECT_EQ(bullet.getNumCollisionObjects(), 1);
+    EXPECT_EQ(bullet.getNumConstraints(), 0);
 }
 
 TEST_F(PhysicsTest, RagdollCanStartOnAndBeSwitchedByNamedMethods) {

@@ -110,6 +110,39 @@ TEST_F(PhysicsTest, KinematicMoveTakesEffectInTheNextPhysicsStep) {
     EXPECT_NEAR(platform->transform.Position().x, 1.0f, 1e-5f);
 }
 
+// Game code that drops a character through its transform and then moves it on from Position() moves it
+// on from where it dropped it.
+TEST_F(PhysicsTest, APoseWrittenToAKinematicBodysTransformIsWhereItsNextMoveStarts) {
+    SceneObject* runner = Spawn(R"({"name": "Runner", "position": [0, 5, 0],
+        "components": [{"type": "RigidBody", "isKinematic": true}, {"type": "CapsuleCollider"}]})");
+    RigidBody* body = Get<RigidBody>(runner);
+    StepPhysics(2);
+    runner->transform.SetPosition({0, 4.25f, 0});
+    runner->transform.SetRotation(Quat::Euler(0, 90, 0));
+    EXPECT_EQ(body->Position(), Vec3(0, 4.25f, 0));
+    body->MovePosition(body->Position() + Vec3(0.1f, 0, 0));
+    body->MoveRotation(body->Rotation() * Quat::Euler(0, 10, 0));
+    StepPhysics(1);
+    EXPECT_NEAR(Vec3::Distance(runner->transform.Position(), {0.1f, 4.25f, 0}), 0.0f, 1e-5f)
+        << runner->transform.Position();
+    EXPECT_NEAR(Quat::Angle(runner->transform.Rotation(), Quat::Euler(0, 100, 0)), 0.0f, 0.05f);
+    EXPECT_NEAR(Vec3::Distance(body->Position(), {0.1f, 4.25f, 0}), 0.0f, 1e-5f);
+}
+
+// Without a collider it stays out of the Bullet world, yet moves like any kinematic body.
+TEST_F(PhysicsTest, AKinematicBodyWithoutCollidersMovesAtTheNextStep) {
+    SceneObject* marker =
+        Spawn(R"({"name": "Marker", "components": [{"type": "RigidBody", "isKinematic": true}]})");
+    RigidBody* body = Get<RigidBody>(marker);
+    StepPhysics(1);
+    body->MovePosition({2, 1, 0});
+    StepFrames(1, 0.01f);
+    EXPECT_EQ(marker->transform.Position(), Vec3::Zero());
+    StepFrames(1, 0.01f);
+    EXPECT_EQ(marker->transform.Position(), Vec3(2, 1, 0));
+    EXPECT_EQ(body->Position(), Vec3(2, 1, 0));
+}
+
 TEST_F(PhysicsTest, KinematicBodiesPushDynamicOnesButAreNotPushed) {
     SceneObject* pusher = Spawn(R"({"name": "Pusher", "position": [-1.5, 0.5, 0],
         "components": [{"type": "RigidBody", "isKinematic": true}, {"type": "BoxCollider"}]})");
