@@ -107,6 +107,9 @@ Attempt Check(sqlite3* db, bool fileExisted) {
     if (int rc = QueryColumn(db, "SELECT name FROM sqlite_master", 0, tables); rc != SQLITE_OK)
         return fail(rc);
     if (tables.empty()) {
+        // Only a file made just now may start empty; one that was there (cut to nothing, or its
+        // tables gone) has lost what it held.
+        if (fileExisted) return damaged("it holds no tables");
         if (int rc = sqlite3_exec(db, CreateSchemaSql, nullptr, nullptr, nullptr); rc != SQLITE_OK)
             return fail(rc);
     } else {

@@ -8,6 +8,7 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <functional>
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -169,12 +170,57 @@ TEST_F(PrefsDamageTest, JournalLeftBesideADamagedFileMovesWithIt) {
     ExpectFreshWorkingStore();
 }
 
-TEST_F(PrefsDamageTest, EmptyFileIsAFreshStoreNotDamage) {
-    enginetest::TempFolder::WriteBytes(_path, "");
+// A file that was there but holds nothing a store needs lost what it held: it is reported and moved
+// aside like any other damage, never taken for a fresh store.
+struct EmptyStoreFile {
+    const char* name;
+    std::function<void(const std::string& path)> make;
+    friend void PrintTo(const EmptyStoreFile& f, std::ostream* os) { *os << f.name; }
+};
+
+class PrefsEmptyFileTest : public PrefsDamageTest, public ::testing::WithParamInterface<EmptyStoreFile> {};
+
+TEST_P(PrefsEmptyFileTest, IsReportedMovedAsideAndReplaced) {
+    GetParam().make(_path);
+    ASSERT_TRUE(fs::exists(_path));
+    std::string before = enginetest::TempFolder::ReadBytes(_path);
+
+    EXPECT_TRUE(Prefs::Open(_path));
+
+    EXPECT_TRUE(_log.Contains(_path, LogLevel::Error));
+    EXPECT_TRUE(_log.Contains("holds no tables", LogLevel::Error));
+    ASSERT_TRUE(fs::exists(_aside));
+    EXPECT_EQ(enginetest::TempFolder::ReadBytes(_aside), before);
+    ExpectFreshWorkingStore();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, PrefsEmptyFileTest,
+    ::testing::Values(
+        EmptyStoreFile{"TruncatedToNothing",
+                       [](const std::string& path) { enginetest::TempFolder::WriteBytes(path, ""); }},
+        // A sound database whose tables are gone: only its header is left.
+        EmptyStoreFile{"DatabaseWithoutTables",
+                       [](const std::string& path) {
+                           sqlite3* db = nullptr;
+                           sqlite3_open(path.c_str(), &db);
+                           sqlite3_exec(db,
+                                        "PRAGMA user_version = 7; CREATE TABLE t (x); DROP TABLE t; VACUUM;",
+                                        nullptr, nullptr, nullptr);
+                           sqlite3_close(db);
+                       }}),
+    [](const ::testing::TestParamInfo<EmptyStoreFile>& info) { return std::string(info.param.name); });
+
+TEST_F(PrefsDamageTest, ANewFileStartsAnEmptyStoreWithoutComplaint) {
+    ASSERT_FALSE(fs::exists(_path));
     EXPECT_TRUE(Prefs::Open(_path));
     EXPECT_EQ(_log.Count(LogLevel::Error), 0);
     EXPECT_FALSE(fs::exists(_aside));
     ExpectFreshWorkingStore();
+    // Reopened, the store it made is no damage either.
+    Prefs::Close();
+    EXPECT_TRUE(Prefs::Open(_path));
+    EXPECT_EQ(_log.Count(LogLevel::Error), 0);
 }
 
 TEST_F(PrefsDamageTest, UnreadableEntryGivesTheDefaultAndKeepsTheRest) {
