@@ -100,6 +100,16 @@ void ParticleSystem::LiveParticles(std::vector<LiveParticle>& out) const {
             {static_cast<int>(j), static_cast<float>(_elapsed - static_cast<double>(j) * interval)});
 }
 
+Rect ParticleSystem::SheetFrame(int column) const {
+    int rows = std::max(textureSheetRows, 1);
+    int columns = std::max(textureSheetColumns, 1);
+    int row = std::clamp(textureSheetRowIndex, 0, rows - 1);
+    column = std::clamp(column, 0, columns - 1);
+    float width = 1.0f / static_cast<float>(columns);
+    float height = 1.0f / static_cast<float>(rows);
+    return {static_cast<float>(column) * width, 1.0f - static_cast<float>(row + 1) * height, width, height};
+}
+
 void ParticleSystem::Advance(float deltaSeconds) {
     if (!_playing || _paused) return;
     _elapsed += deltaSeconds;

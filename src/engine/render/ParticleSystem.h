@@ -49,6 +49,11 @@ public:
     // The particles ParticleCount counts, oldest first, for whoever draws them; `out` is replaced.
     void LiveParticles(std::vector<LiveParticle>& out) const;
 
+    // The cell of the texture sheet the particles show, in texture coordinates with the origin at the
+    // lower left: row `textureSheetRowIndex` counted from the top (kept within the sheet), column
+    // `column` of it.
+    Rect SheetFrame(int column = 0) const;
+
     // Moves the effect on by `deltaSeconds`; the render system calls it while the effect plays.
     void Advance(float deltaSeconds);
 

@@ -81,12 +81,24 @@ TEST_F(ParticleSystemTest, ClearAndStopThenPlayRestartsWithTheNewRow) {
     fx->Stop();
     EXPECT_FALSE(fx->IsPlaying());
     EXPECT_EQ(fx->ParticleCount(), 0);
+    EXPECT_EQ(fx->SheetFrame(), (Rect{0.0f, 0.875f, 1.0f, 0.125f})); // the top row
     fx->textureSheetRowIndex = 3;
     fx->Play();
     EXPECT_TRUE(fx->IsPlaying());
     EXPECT_FLOAT_EQ(fx->Time(), 0.0f);
     EXPECT_EQ(fx->ParticleCount(), 1);
-    EXPECT_EQ(fx->textureSheetRowIndex, 3);
+    // The fourth row from the top of eight.
+    EXPECT_EQ(fx->SheetFrame(), (Rect{0.0f, 0.5f, 1.0f, 0.125f}));
+}
+
+TEST_F(ParticleSystemTest, TheRowAndColumnShownStayWithinTheSheet) {
+    ParticleSystem* fx =
+        Make({{"textureSheetRows", 4}, {"textureSheetColumns", 2}, {"textureSheetRowIndex", 1}});
+    EXPECT_EQ(fx->SheetFrame(1), (Rect{0.5f, 0.5f, 0.5f, 0.25f}));
+    fx->textureSheetRowIndex = 9;
+    EXPECT_EQ(fx->SheetFrame(), (Rect{0.0f, 0.0f, 0.5f, 0.25f})); // the bottom row
+    fx->textureSheetRowIndex = -2;
+    EXPECT_EQ(fx->SheetFrame(5), (Rect{0.5f, 0.75f, 0.5f, 0.25f}));
 }
 
 TEST_F(ParticleSystemTest, PlayAndStopReachChildEffectsUnlessToldNot) {
