@@ -11,6 +11,7 @@ list(APPEND ENGINE_SOURCES
   ${CMAKE_SOURCE_DIR}/src/engine/ui/LayoutElement.cpp
   ${CMAKE_SOURCE_DIR}/src/engine/ui/LayoutGroup.cpp
   ${CMAKE_SOURCE_DIR}/src/engine/ui/LayoutRebuilder.cpp
+  ${CMAKE_SOURCE_DIR}/src/engine/ui/LayoutSnapshot.cpp
   ${CMAKE_SOURCE_DIR}/src/engine/ui/LayoutUtility.cpp
   ${CMAKE_SOURCE_DIR}/src/engine/ui/LinearLayoutGroup.cpp
   ${CMAKE_SOURCE_DIR}/src/engine/ui/RectTransform.cpp
@@ -29,6 +30,7 @@ list(APPEND ENGINE_TEST_SOURCES
   ${CMAKE_SOURCE_DIR}/tests/engine/ui/EventSystemTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/engine/ui/GraphicTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/engine/ui/LayoutGroupTests.cpp
+  ${CMAKE_SOURCE_DIR}/tests/engine/ui/LayoutPassTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/engine/ui/RectTransformTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/engine/ui/SliderTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/engine/ui/UiTemplateTests.cpp

@@ -1,6 +1,7 @@
 #include "engine/ui/ContentSizeFitter.h"
 
 #include "engine/core/Registry.h"
+#include "engine/ui/LayoutDigest.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
 
@@ -11,6 +12,10 @@ void ContentSizeFitter::Register(Registry& r) {
     ENGINE_COMPONENT(r, ContentSizeFitter)
         .Field("horizontalFit", &ContentSizeFitter::horizontalFit)
         .Field("verticalFit", &ContentSizeFitter::verticalFit);
+}
+
+uint64_t ContentSizeFitter::LayoutInputs() const {
+    return LayoutDigest().Add(static_cast<int>(horizontalFit)).Add(static_cast<int>(verticalFit)).Value();
 }
 
 void ContentSizeFitter::OnCreate() {

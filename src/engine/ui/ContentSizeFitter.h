@@ -19,6 +19,7 @@ public:
     FitMode verticalFit = FitMode::Unconstrained;
 
     void SetLayout(int axis) override;
+    uint64_t LayoutInputs() const override;
 
 protected:
     void OnCreate() override;

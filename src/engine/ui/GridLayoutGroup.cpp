@@ -1,6 +1,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 
 #include "engine/core/Registry.h"
+#include "engine/ui/LayoutDigest.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiMath.h"
 
@@ -60,6 +61,17 @@ void GridLayoutGroup::CalculateLayoutInput(int axis) {
     float cell = ui::Get(cellSize, axis), gap = ui::Get(spacing, axis), pad = padding.Along(axis);
     auto span = [&](int cells) { return pad + (cell + gap) * static_cast<float>(cells) - gap; };
     SetTotals(axis, span(minCells), span(std::max(minCells, preferredCells)), -1.0f);
+}
+
+uint64_t GridLayoutGroup::LayoutInputs() const {
+    return BaseInputs()
+        .Add(cellSize)
+        .Add(spacing)
+        .Add(static_cast<int>(startCorner))
+        .Add(static_cast<int>(startAxis))
+        .Add(static_cast<int>(constraint))
+        .Add(constraintCount)
+        .Value();
 }
 
 void GridLayoutGroup::SetLayout(int axis) {

@@ -24,6 +24,7 @@ public:
 
     void CalculateLayoutInput(int axis) override;
     void SetLayout(int axis) override;
+    uint64_t LayoutInputs() const override;
 
 private:
     int Count() const { return static_cast<int>(Children().size()); }

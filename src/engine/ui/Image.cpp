@@ -1,6 +1,7 @@
 #include "engine/ui/Image.h"
 
 #include "engine/core/Registry.h"
+#include "engine/ui/LayoutDigest.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiMath.h"
 
@@ -61,6 +62,13 @@ void Image::SetNativeSize() {
         rt->SetAnchorMax(rt->AnchorMin());
         rt->SetSizeDelta(sprite->size);
     }
+}
+
+uint64_t Image::LayoutInputs() const {
+    LayoutDigest d;
+    d.Add(sprite.get());
+    if (sprite) d.Add(sprite->size);
+    return d.Value();
 }
 
 float Image::PreferredSize(int axis) const {

@@ -40,6 +40,7 @@ public:
 
     float MinSize(int) const override { return 0.0f; }
     float PreferredSize(int axis) const override;
+    uint64_t LayoutInputs() const override;
     float FlexibleSize(int) const override { return -1.0f; }
 
 protected:

@@ -1,6 +1,7 @@
 #include "engine/ui/LayoutElement.h"
 
 #include "engine/core/Registry.h"
+#include "engine/ui/LayoutDigest.h"
 
 namespace engine {
 
@@ -14,6 +15,19 @@ void LayoutElement::Register(Registry& r) {
         .Field("flexibleWidth", &LayoutElement::flexibleWidth)
         .Field("flexibleHeight", &LayoutElement::flexibleHeight)
         .Field("layoutPriority", &LayoutElement::layoutPriority);
+}
+
+uint64_t LayoutElement::LayoutInputs() const {
+    return LayoutDigest()
+        .Add(ignoreLayout)
+        .Add(minWidth)
+        .Add(minHeight)
+        .Add(preferredWidth)
+        .Add(preferredHeight)
+        .Add(flexibleWidth)
+        .Add(flexibleHeight)
+        .Add(layoutPriority)
+        .Value();
 }
 
 } // namespace engine

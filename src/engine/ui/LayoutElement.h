@@ -27,6 +27,7 @@ public:
     float FlexibleSize(int axis) const override { return axis == 0 ? flexibleWidth : flexibleHeight; }
     int LayoutPriority() const override { return layoutPriority; }
     bool IgnoreLayout() const override { return ignoreLayout; }
+    uint64_t LayoutInputs() const override;
 };
 
 } // namespace engine

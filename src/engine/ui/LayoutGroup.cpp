@@ -2,6 +2,7 @@
 
 #include "engine/core/Registry.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/LayoutDigest.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiMath.h"
@@ -17,6 +18,17 @@ void LayoutGroup::Register(Registry& r) {
     ENGINE_COMPONENT(r, LayoutGroup)
         .Field("padding", &LayoutGroup::padding)
         .Field("childAlignment", &LayoutGroup::childAlignment);
+}
+
+LayoutDigest LayoutGroup::BaseInputs() const {
+    LayoutDigest d;
+    d.Add(padding.left).Add(padding.right).Add(padding.top).Add(padding.bottom);
+    d.Add(static_cast<int>(childAlignment));
+    return d;
+}
+
+uint64_t LayoutGroup::LayoutInputs() const {
+    return BaseInputs().Value();
 }
 
 void LayoutGroup::OnCreate() {

@@ -10,6 +10,7 @@
 
 namespace engine {
 
+class LayoutDigest;
 class RectTransform;
 class Registry;
 
@@ -35,6 +36,7 @@ public:
     float FlexibleSize(int axis) const override { return _flexible[axis]; }
     // Collects the children on the first axis; derived groups then compute their totals.
     void CalculateLayoutInput(int axis) override;
+    uint64_t LayoutInputs() const override;
 
     // Places a child along an axis: `position` from the group's left (x) or top (y) edge.
     static void SetChildAlongAxis(RectTransform& child, int axis, float position, float size);
@@ -47,6 +49,8 @@ protected:
     // Where content of `requiredSpace` (padding excluded) starts so it sits by childAlignment.
     float StartOffset(int axis, float requiredSpace) const;
     void SetTotals(int axis, float min, float preferred, float flexible);
+    // The base's settings; derived groups add theirs.
+    LayoutDigest BaseInputs() const;
 
 private:
     std::vector<RectTransform*> _children;

@@ -1,7 +1,10 @@
 #pragma once
 // The two sides of the layout pass. Elements report the sizes they want, bottom-up; controllers
 // set the sizes of rectangles, top-down. Each axis (0 x, 1 y) is done in turn, x first, so heights
-// may depend on widths.
+// may depend on widths. Each side also gives a digest of its own settings, so the pass is skipped
+// while none of them change.
+
+#include <cstdint>
 
 namespace engine {
 
@@ -16,12 +19,16 @@ public:
     virtual float FlexibleSize(int axis) const = 0;
     // The elements with the highest priority on an object decide its sizes.
     virtual int LayoutPriority() const { return 0; }
+    // A digest of everything its sizes are computed from besides its object's children.
+    virtual uint64_t LayoutInputs() const = 0;
 };
 
 class ILayoutController {
 public:
     virtual ~ILayoutController() = default;
     virtual void SetLayout(int axis) = 0;
+    // A digest of its settings.
+    virtual uint64_t LayoutInputs() const = 0;
 };
 
 // A controller of its own rectangle (a content-size fitter); runs before the object's other

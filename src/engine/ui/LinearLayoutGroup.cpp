@@ -1,6 +1,7 @@
 #include "engine/ui/LinearLayoutGroup.h"
 
 #include "engine/core/Registry.h"
+#include "engine/ui/LayoutDigest.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiMath.h"
@@ -57,6 +58,17 @@ void LinearLayoutGroup::CalculateLayoutInput(int axis) {
         totalPreferred -= spacing;
     }
     SetTotals(axis, totalMin, std::max(totalMin, totalPreferred), totalFlexible);
+}
+
+uint64_t LinearLayoutGroup::LayoutInputs() const {
+    return BaseInputs()
+        .Add(_vertical)
+        .Add(spacing)
+        .Add(childControlWidth)
+        .Add(childControlHeight)
+        .Add(childForceExpandWidth)
+        .Add(childForceExpandHeight)
+        .Value();
 }
 
 void LinearLayoutGroup::SetLayout(int axis) {

@@ -19,6 +19,7 @@ public:
 
     void CalculateLayoutInput(int axis) override;
     void SetLayout(int axis) override;
+    uint64_t LayoutInputs() const override;
 
 protected:
     explicit LinearLayoutGroup(bool vertical) : _vertical(vertical) {}

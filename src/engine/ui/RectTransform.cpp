@@ -3,6 +3,7 @@
 #include "engine/core/Registry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutDigest.h"
 #include "engine/ui/UiMath.h"
 
 #include <algorithm>
@@ -200,6 +201,18 @@ void RectTransform::AbsorbTransformMove() const {
     if (lp.x == _written.x && lp.y == _written.y) return;
     _anchoredPosition += Vec2{lp.x - _written.x, lp.y - _written.y};
     _written = {lp.x, lp.y};
+}
+
+uint64_t RectTransform::LayoutInputs() const {
+    Vec3 lp = GetTransform().LocalPosition();
+    return LayoutDigest()
+        .Add(_anchorMin)
+        .Add(_anchorMax)
+        .Add(_pivot)
+        .Add(_anchoredPosition)
+        .Add(_sizeDelta)
+        .Add(Vec2{lp.x, lp.y})
+        .Value();
 }
 
 void RectTransform::SyncTransform() {

@@ -9,6 +9,8 @@
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"
 
+#include <cstdint>
+
 namespace engine {
 
 class Canvas;
@@ -66,6 +68,8 @@ public:
     // Writes the pivot position into the Transform's local position (after taking in any move
     // made through the Transform).
     void SyncTransform();
+    // A digest of its own values, a move made through the Transform included.
+    uint64_t LayoutInputs() const;
 
 protected:
     void OnCreate() override;

@@ -1,6 +1,7 @@
 #include "engine/ui/Text.h"
 
 #include "engine/core/Registry.h"
+#include "engine/ui/LayoutDigest.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/UiMath.h"
 
@@ -28,6 +29,17 @@ std::string Text::DisplayText() const {
 
 Vec2 Text::PreferredTextSize() const {
     return TextMetrics::MeasureText(DisplayText(), fontSize, fontStyle, lineSpacing);
+}
+
+uint64_t Text::LayoutInputs() const {
+    return LayoutDigest()
+        .Add(std::string_view(text))
+        .Add(fontSize)
+        .Add(static_cast<int>(fontStyle))
+        .Add(lineSpacing)
+        .Add(richText)
+        .Add(static_cast<uint64_t>(TextMetrics::Generation()))
+        .Value();
 }
 
 float Text::PreferredSize(int axis) const {

@@ -9,6 +9,10 @@ TextMetrics::Measure& Installed() {
     static TextMetrics::Measure measure;
     return measure;
 }
+uint32_t& InstalledGeneration() {
+    static uint32_t generation = 0;
+    return generation;
+}
 } // namespace
 
 Vec2 TextMetrics::MeasureText(const std::string& text, int fontSize, FontStyle style, float lineSpacing) {
@@ -18,6 +22,11 @@ Vec2 TextMetrics::MeasureText(const std::string& text, int fontSize, FontStyle s
 
 void TextMetrics::SetMeasure(Measure measure) {
     Installed() = std::move(measure);
+    ++InstalledGeneration();
+}
+
+uint32_t TextMetrics::Generation() {
+    return InstalledGeneration();
 }
 
 Vec2 TextMetrics::Estimate(const std::string& text, int fontSize, float lineSpacing) {

@@ -4,6 +4,7 @@
 
 #include "engine/math/Math.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -20,6 +21,8 @@ public:
     static Vec2 MeasureText(const std::string& text, int fontSize, FontStyle style, float lineSpacing);
     // Null restores the estimate.
     static void SetMeasure(Measure measure);
+    // Bumped by every SetMeasure, so layouts measured with another measure are done again.
+    static uint32_t Generation();
     // Half the font size per character, 1.2 font sizes per line.
     static Vec2 Estimate(const std::string& text, int fontSize, float lineSpacing);
 };

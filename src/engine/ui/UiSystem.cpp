@@ -8,6 +8,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 
 #include <algorithm>
@@ -60,10 +61,28 @@ void UiSystem::OnInput() {
 }
 
 void UiSystem::OnLayout() {
-    LayoutRebuilder::RebuildAll(_world);
-    std::vector<Ref<Selectable>> selectables = _selectables;
-    for (auto& s : selectables)
-        if (Selectable* sel = s.Get()) sel->RefreshTint();
+    for (size_t i = 0; i < _canvases.size(); ++i) {
+        Canvas* canvas = _canvases[i].canvas.Get();
+        if (!canvas || !canvas->IsActiveAndEnabled()) continue;
+        // Another pass over an unchanged tree that the last pass left as it found it changes nothing.
+        bool holds = _canvases[i].snapshot.Holds();
+        if (holds && _canvases[i].settled) continue;
+        if (!canvas->IsRootCanvas()) continue;
+        auto* rect = canvas->Owner().GetComponent<RectTransform>();
+        if (!rect) continue;
+        LayoutSnapshot before;
+        if (holds)
+            before = std::move(_canvases[i].snapshot);
+        else
+            before.Take(*rect);
+        LayoutRebuilder::ForceRebuild(*rect);
+        if (i >= _canvases.size() || _canvases[i].canvas.Get() != canvas) continue;
+        _canvases[i].snapshot.Take(*rect);
+        _canvases[i].settled = _canvases[i].snapshot == before;
+    }
+    // By index: a tint refresh adds or removes no selectable.
+    for (size_t i = 0; i < _selectables.size(); ++i)
+        if (Selectable* s = _selectables[i].Get()) s->RefreshTint();
 }
 
 EventSystem* UiSystem::CurrentEventSystem() const {
@@ -78,8 +97,8 @@ std::vector<Canvas*> UiSystem::RootCanvases() const {
         std::vector<int> path;
     };
     std::vector<Entry> roots;
-    for (auto& ref : _canvases) {
-        Canvas* c = ref.Get();
+    for (auto& entry : _canvases) {
+        Canvas* c = entry.canvas.Get();
         if (c && c->IsActiveAndEnabled() && c->IsRootCanvas())
             roots.push_back({c, HierarchyPath(c->GetTransform())});
     }
@@ -126,10 +145,13 @@ Graphic* UiSystem::RaycastTop(Vec2 screen) const {
 }
 
 void UiSystem::AddCanvas(Canvas& canvas) {
-    AddUnique(_canvases, canvas);
+    std::erase_if(_canvases, [](const CanvasLayout& e) { return !e.canvas; });
+    for (auto& e : _canvases)
+        if (e.canvas.Get() == &canvas) return;
+    _canvases.push_back({Ref<Canvas>(&canvas), {}, false});
 }
 void UiSystem::RemoveCanvas(Canvas& canvas) {
-    RemoveItem(_canvases, canvas);
+    std::erase_if(_canvases, [&](const CanvasLayout& e) { return !e.canvas || e.canvas.Get() == &canvas; });
 }
 void UiSystem::AddSelectable(Selectable& selectable) {
     AddUnique(_selectables, selectable);

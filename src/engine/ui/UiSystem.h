@@ -1,11 +1,13 @@
 #pragma once
 // The UI's place in the frame: at input time the current event system handles the pointer; after
-// OnLateFrame the layout pass runs and buttons refresh their tints. It also keeps the enabled
-// canvases and answers which graphic is drawn where (the renderer's draw list and the raycast).
+// OnLateFrame the layout pass runs over the root canvases in which something it reads changed, and
+// buttons refresh their tints. It also keeps the enabled canvases and answers which graphic is drawn
+// where (the renderer's draw list and the raycast).
 
 #include "engine/core/Ref.h"
 #include "engine/core/WorldSystem.h"
 #include "engine/math/Math.h"
+#include "engine/ui/LayoutSnapshot.h"
 
 #include <cstdint>
 #include <vector>
@@ -50,8 +52,16 @@ public:
     void RemoveEventSystem(EventSystem& system);
 
 private:
+    // A canvas and what its layout was last computed from; settled once a pass changed nothing,
+    // after which the pass waits for a change.
+    struct CanvasLayout {
+        Ref<Canvas> canvas;
+        LayoutSnapshot snapshot;
+        bool settled = false;
+    };
+
     World& _world;
-    std::vector<Ref<Canvas>> _canvases;
+    std::vector<CanvasLayout> _canvases;
     std::vector<Ref<Selectable>> _selectables;
     std::vector<Ref<EventSystem>> _eventSystems;
 };
