@@ -1,4 +1,5 @@
 list(APPEND ENGINE_SOURCES
+  ${CMAKE_SOURCE_DIR}/src/engine/core/Assert.cpp
   ${CMAKE_SOURCE_DIR}/src/engine/core/Bindings.cpp
   ${CMAKE_SOURCE_DIR}/src/engine/core/Component.cpp
   ${CMAKE_SOURCE_DIR}/src/engine/core/EngineSetup.cpp
@@ -10,6 +11,7 @@ list(APPEND ENGINE_SOURCES
   ${CMAKE_SOURCE_DIR}/src/engine/core/Registry.cpp
   ${CMAKE_SOURCE_DIR}/src/engine/core/Resources.cpp
   ${CMAKE_SOURCE_DIR}/src/engine/core/SceneObject.cpp
+  ${CMAKE_SOURCE_DIR}/src/engine/core/Scheduler.cpp
   ${CMAKE_SOURCE_DIR}/src/engine/core/Sequence.cpp
   ${CMAKE_SOURCE_DIR}/src/engine/core/StaticState.cpp
   ${CMAKE_SOURCE_DIR}/src/engine/core/Template.cpp
@@ -17,11 +19,11 @@ list(APPEND ENGINE_SOURCES
   ${CMAKE_SOURCE_DIR}/src/engine/core/Time.cpp
   ${CMAKE_SOURCE_DIR}/src/engine/core/Transform.cpp
   ${CMAKE_SOURCE_DIR}/src/engine/core/World.cpp
-  ${CMAKE_SOURCE_DIR}/src/engine/core/WorldSequences.cpp
 )
 list(APPEND ENGINE_TEST_SOURCES
 )
 list(APPEND ENGINE_TEST_SOURCES
+  ${CMAKE_SOURCE_DIR}/tests/engine/core/AssertTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/engine/core/EventTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/engine/core/LifecycleTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/engine/core/MainThreadTests.cpp

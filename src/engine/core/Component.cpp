@@ -1,11 +1,10 @@
 #include "engine/core/Component.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Registry.h"
 #include "engine/core/World.h"
 
 #include <cxxabi.h>
-#include <exception>
 #include <map>
 #include <mutex>
 #include <typeindex>
@@ -51,59 +50,46 @@ bool Component::IsActiveAndEnabled() const {
 }
 
 SequenceHandle Component::StartSequence(Sequence sequence) {
-    return GetWorld().StartSequence(*this, std::move(sequence));
+    return GetWorld().GetScheduler().StartSequence(*this, std::move(sequence));
 }
 
 void Component::StopSequence(SequenceHandle handle) {
-    if (handle) GetWorld().StopSequence(handle.id);
+    if (handle) GetWorld().GetScheduler().StopSequence(handle.id);
 }
 
 void Component::StopAllSequences() {
-    GetWorld().StopSequencesOf(*this);
+    GetWorld().GetScheduler().StopSequencesOf(*this);
 }
 
 void Component::Invoke(const std::string& method, float delay) {
-    GetWorld().AddDelayedCall(*this, method, delay, 0.0f);
+    GetWorld().GetScheduler().AddDelayedCall(*this, method, delay, 0.0f);
 }
 
 void Component::InvokeRepeating(const std::string& method, float delay, float repeatRate) {
-    GetWorld().AddDelayedCall(*this, method, delay, repeatRate);
+    GetWorld().GetScheduler().AddDelayedCall(*this, method, delay, repeatRate);
 }
 
 void Component::CancelInvoke() {
-    GetWorld().CancelDelayedCalls(*this, nullptr);
+    GetWorld().GetScheduler().CancelDelayedCalls(*this, nullptr);
 }
 void Component::CancelInvoke(const std::string& method) {
-    GetWorld().CancelDelayedCalls(*this, &method);
+    GetWorld().GetScheduler().CancelDelayedCalls(*this, &method);
 }
 bool Component::IsInvoking(const std::string& method) const {
-    return GetWorld().HasDelayedCall(*this, method);
+    return GetWorld().GetScheduler().HasDelayedCall(*this, method);
 }
-
-namespace {
-template <typename F> void Guarded(Component& c, const char* hook, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Log::Error(c.TypeName(), " on '", c.GetTransform().Path(), "' failed in ", hook, ": ", e.what());
-    } catch (...) {
-        Log::Error(c.TypeName(), " on '", c.GetTransform().Path(), "' failed in ", hook);
-    }
-}
-} // namespace
 
 void ComponentCalls::ContactEnter(Component& c, const Collision& collision) {
-    if (c.IsActiveAndEnabled() || !c.IsDestroying())
-        Guarded(c, "OnContactEnter", [&] { c.OnContactEnter(collision); });
+    if (!c.IsDestroying()) GuardedCall(c, "OnContactEnter", [&] { c.OnContactEnter(collision); });
 }
 void ComponentCalls::ContactExit(Component& c, const Collision& collision) {
-    if (!c.IsDestroying()) Guarded(c, "OnContactExit", [&] { c.OnContactExit(collision); });
+    if (!c.IsDestroying()) GuardedCall(c, "OnContactExit", [&] { c.OnContactExit(collision); });
 }
 void ComponentCalls::TriggerEnter(Component& c, Collider& other) {
-    if (!c.IsDestroying()) Guarded(c, "OnTriggerEnter", [&] { c.OnTriggerEnter(other); });
+    if (!c.IsDestroying()) GuardedCall(c, "OnTriggerEnter", [&] { c.OnTriggerEnter(other); });
 }
 void ComponentCalls::TriggerExit(Component& c, Collider& other) {
-    if (!c.IsDestroying()) Guarded(c, "OnTriggerExit", [&] { c.OnTriggerExit(other); });
+    if (!c.IsDestroying()) GuardedCall(c, "OnTriggerExit", [&] { c.OnTriggerExit(other); });
 }
 
 } // namespace engine

@@ -9,7 +9,21 @@
 
 namespace engine {
 
+// Marks a component's code as running (a hook, a sequence, a delayed call), so that DestroyNow
+// refuses to free it or an ancestor meanwhile. A null component marks nothing.
+class HookScope {
+public:
+    explicit HookScope(const Component* c);
+    ~HookScope();
+    HookScope(const HookScope&) = delete;
+    HookScope& operator=(const HookScope&) = delete;
+
+private:
+    World* _world = nullptr;
+};
+
 template <typename F> void GuardedCall(const Component& c, const char* hook, F&& f) {
+    HookScope scope(&c);
     try {
         f();
     } catch (const std::exception& e) {

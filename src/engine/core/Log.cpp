@@ -73,6 +73,11 @@ void Log::SetConsoleEnabled(bool enabled) {
     State().consoleEnabled = enabled;
 }
 
+bool Log::ConsoleShows(LogLevel level) {
+    std::lock_guard lock(State().mutex);
+    return State().consoleEnabled && level >= State().consoleLevel;
+}
+
 LogCapture::LogCapture() {
     _sinkId = Log::AddSink([this](const LogLine& line) {
         std::lock_guard lock(_mutex);

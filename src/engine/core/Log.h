@@ -41,6 +41,8 @@ public:
     // The default sink writes to stderr; tests silence it below warnings or entirely.
     static void SetConsoleLevel(LogLevel minimum);
     static void SetConsoleEnabled(bool enabled);
+    // Whether the default sink writes lines of this level.
+    static bool ConsoleShows(LogLevel level);
 
     template <typename... Args> static std::string Join(const Args&... args) {
         std::ostringstream os;

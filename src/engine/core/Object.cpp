@@ -1,8 +1,9 @@
 #include "engine/core/Object.h"
 
+#include "engine/core/Assert.h"
+
 #include <array>
 #include <atomic>
-#include <cassert>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -56,7 +57,7 @@ void ObjectTable::Acquire(Object* object, uint32_t& slot, uint32_t& generation) 
     } else {
         slot = t.used++;
         uint32_t chunk = slot / ChunkSize;
-        assert(chunk < MaxChunks && "object table full");
+        ENGINE_ASSERT(chunk < MaxChunks, "object table full");
         if (!t.chunks[chunk].load(std::memory_order_relaxed))
             t.chunks[chunk].store(new Entry[ChunkSize], std::memory_order_release);
     }

@@ -2,9 +2,9 @@
 // A handle to an engine object that reads empty once the object is freed. Anything that outlives a
 // frame (a sequence, a tween, a delayed call, a callback, a UI binding) holds a Ref, not a pointer.
 
+#include "engine/core/Assert.h"
 #include "engine/core/Object.h"
 
-#include <cassert>
 #include <cstddef>
 #include <type_traits>
 
@@ -28,7 +28,7 @@ public:
     explicit operator bool() const { return Get() != nullptr; }
     T* operator->() const {
         T* p = Get();
-        assert(p && "dereferenced an empty Ref");
+        ENGINE_ASSERT(p, "dereferenced an empty Ref");
         return p;
     }
     T& operator*() const { return *operator->(); }

@@ -9,6 +9,7 @@
 //           .Method("Die", &HealthController::Die);
 //   }
 
+#include "engine/core/Assert.h"
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Json.h"
 
@@ -44,7 +45,6 @@ struct MethodInfo {
 struct TypeInfo {
     std::string name;
     std::type_index type = typeid(void);
-    bool isComponent = false;
     const TypeInfo* base = nullptr;
     // Converts a pointer to this type into a pointer to the base type.
     std::function<void*(void*)> toBase;
@@ -162,7 +162,6 @@ private:
 
 template <typename T> TypeBuilder<T> Registry::Component(const std::string& name) {
     TypeInfo& info = Add(name, typeid(T));
-    info.isComponent = true;
     if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
         info.makeComponent = [] { return std::unique_ptr<engine::Component>(std::make_unique<T>()); };
     info.fromComponent = [](engine::Component* c) -> void* { return static_cast<T*>(c); };
@@ -177,6 +176,9 @@ template <typename T> TypeBuilder<T> Registry::Record(const std::string& name) {
 
 template <typename T> template <typename B> TypeBuilder<T>& TypeBuilder<T>::Base() {
     const TypeInfo* base = Registry::Instance().Find(typeid(B));
+    // Without it the type would silently lose every field and method it inherits.
+    ENGINE_ASSERT(base, "Base: register the base type (" + std::string(typeid(B).name()) + ") before '" +
+                            _info.name + "'");
     _info.base = base;
     _info.toBase = [](void* p) -> void* { return static_cast<B*>(static_cast<T*>(p)); };
     if (base && _info.executionOrder == 0) _info.executionOrder = base->executionOrder;

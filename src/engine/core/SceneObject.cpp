@@ -18,10 +18,7 @@ void SceneObject::SetActive(bool active) {
     if (!_inWorld) return;
     bool parentActive = !transform.Parent() || transform.Parent()->Owner().ActiveInHierarchy();
     if (!parentActive) return;
-    if (active)
-        _world->Activate(*this);
-    else
-        _world->Deactivate(*this, false);
+    _world->ChangeActivation(*this, active);
 }
 
 Component* SceneObject::Add(std::unique_ptr<Component> component) {
@@ -55,12 +52,12 @@ Component* SceneObject::GetComponent(std::string_view typeName) const {
 }
 
 void SceneObject::CollectComponentsInChildren(std::vector<Component*>& out, bool includeInactive) const {
-    if (!includeInactive && !_activeInHierarchy) return;
-    if (IsDestroying()) return;
-    for (auto& c : _components)
-        if (!c->IsDestroying()) out.push_back(c.get());
-    for (Transform* child : transform.Children())
-        child->Owner().CollectComponentsInChildren(out, includeInactive);
+    WalkTree(*this, [&](const SceneObject& o) {
+        if ((!includeInactive && !o._activeInHierarchy) || o.IsDestroying()) return WalkStep::Over;
+        for (auto& c : o._components)
+            if (!c->IsDestroying()) out.push_back(c.get());
+        return WalkStep::Into;
+    });
 }
 
 } // namespace engine

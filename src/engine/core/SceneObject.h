@@ -15,6 +15,9 @@ class Component;
 class World;
 class Template;
 
+// What a tree walk does after visiting an object: go into its children, pass over them, or stop.
+enum class WalkStep { Into, Over, Stop };
+
 class SceneObject final : public Object {
 public:
     SceneObject(World& world, std::string name);
@@ -82,6 +85,17 @@ private:
 #include "engine/core/Component.h"
 
 namespace engine {
+
+// Visits `object` and its descendants depth-first in child order, as the visitor directs; false
+// when the visitor stopped the walk. The visitor must not change the tree it walks.
+template <typename O, typename F> bool WalkTree(O& object, F&& visit) {
+    WalkStep step = visit(object);
+    if (step == WalkStep::Stop) return false;
+    if (step == WalkStep::Into)
+        for (Transform* child : object.transform.Children())
+            if (!WalkTree(child->Owner(), visit)) return false;
+    return true;
+}
 
 template <typename T> T* SceneObject::GetComponent() const {
     for (auto& c : _components)

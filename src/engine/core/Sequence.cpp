@@ -1,9 +1,8 @@
 #include "engine/core/Sequence.h"
 
+#include "engine/core/Assert.h"
 #include "engine/core/SequenceRun.h"
 #include "engine/core/World.h"
-
-#include <cassert>
 
 namespace engine {
 
@@ -26,8 +25,8 @@ bool ChildAwaiter::await_ready() {
 
 bool ChildAwaiter::await_suspend(Sequence::Handle h) {
     SequenceRun* parent = h.promise().run;
-    assert(parent && "a sequence awaited a child before it was started");
-    childRun = World::Current().StartChildSequence(*parent, std::move(child));
+    ENGINE_ASSERT(parent, "a sequence awaited a child before it was started");
+    childRun = World::Current().GetScheduler().StartChildSequence(*parent, std::move(child));
     return childRun != nullptr || parent->stopRequested;
 }
 
@@ -35,10 +34,10 @@ namespace detail {
 
 void SetWait(Sequence::Handle h, WaitState wait) {
     SequenceRun* run = h.promise().run;
-    assert(run && "waits work only inside a started Sequence");
+    ENGINE_ASSERT(run, "waits work only inside a started Sequence");
     run->wait = std::move(wait);
     run->suspendFrame = World::Current().Times().frameCount;
-    run->suspendPass = World::Current().SequencePass();
+    run->suspendPass = World::Current().GetScheduler().SequencePass();
 }
 
 int CurrentFrame() {
@@ -51,7 +50,7 @@ double CurrentRealTime() {
     return World::Current().Times().nowReal;
 }
 bool IsSequenceRunning(uint64_t id) {
-    return World::Current().IsSequenceRunning(id);
+    return World::Current().GetScheduler().IsSequenceRunning(id);
 }
 
 } // namespace detail

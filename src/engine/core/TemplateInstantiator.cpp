@@ -20,31 +20,17 @@ std::shared_ptr<const Template> Shared(const Template& tpl) {
 }
 } // namespace
 
+// The top of a tree being built stays unlinked until Finish places it.
 SceneObject* TemplateInstantiator::NewObject(const std::string& name, Transform* parent) {
     auto* object = new SceneObject(_world, name);
     _world.RegisterObject(object);
-    if (parent) {
-        object->transform._parent = parent;
-        parent->_children.push_back(&object->transform);
-    }
+    if (parent) object->transform.AttachTo(parent);
     return object;
 }
 
 SceneObject* TemplateInstantiator::Instantiate(const Template& tpl, Transform* parent, const Vec3* position,
                                                const Quat* rotation) {
-    SceneObject* top = Build(tpl.Root(), tpl, "", nullptr, nullptr, 0);
-    if (!top) return nullptr;
-    if (parent) {
-        top->transform._parent = parent;
-        parent->_children.push_back(&top->transform);
-    } else {
-        _world._roots.push_back(top);
-    }
-    top->transform.MarkDirty();
-    if (position) top->transform.SetPosition(*position);
-    if (rotation) top->transform.SetRotation(*rotation);
-    Finish(*top, parent);
-    return top;
+    return Finish(Build(tpl.Root(), tpl, "", nullptr, nullptr, 0), parent, position, rotation);
 }
 
 SceneObject* TemplateInstantiator::InstantiateNode(const Template& tpl, const std::string& pointer,
@@ -58,17 +44,7 @@ SceneObject* TemplateInstantiator::InstantiateNode(const Template& tpl, const st
             return nullptr;
         }
     }
-    SceneObject* top = Build(*node, tpl, pointer, nullptr, nullptr, 0);
-    if (!top) return nullptr;
-    if (parent) {
-        top->transform._parent = parent;
-        parent->_children.push_back(&top->transform);
-    } else {
-        _world._roots.push_back(top);
-    }
-    top->transform.MarkDirty();
-    Finish(*top, parent);
-    return top;
+    return Finish(Build(*node, tpl, pointer, nullptr, nullptr, 0), parent, nullptr, nullptr);
 }
 
 void TemplateInstantiator::InstantiateScene(const Template& tpl) {
@@ -90,17 +66,24 @@ void TemplateInstantiator::InstantiateScene(const Template& tpl) {
         d();
     _deferred.clear();
     for (SceneObject* r : roots)
-        _world._roots.push_back(r);
+        r->transform.AttachTo(nullptr);
     for (SceneObject* r : roots)
-        if (r->_activeSelf && !r->IsDestroying()) _world.Activate(*r);
+        if (r->_activeSelf && !r->IsDestroying()) _world.ChangeActivation(*r, true);
 }
 
-void TemplateInstantiator::Finish(SceneObject& top, Transform* parent) {
+SceneObject* TemplateInstantiator::Finish(SceneObject* top, Transform* parent, const Vec3* position,
+                                          const Quat* rotation) {
+    if (!top) return nullptr;
+    top->transform.AttachTo(parent);
+    top->transform.MarkDirty();
+    if (position) top->transform.SetPosition(*position);
+    if (rotation) top->transform.SetRotation(*rotation);
     for (auto& d : _deferred)
         d();
     _deferred.clear();
     bool parentActive = !parent || parent->Owner().ActiveInHierarchy();
-    if (top._activeSelf && parentActive) _world.Activate(top);
+    if (top->_activeSelf && parentActive) _world.ChangeActivation(*top, true);
+    return top;
 }
 
 SceneObject* TemplateInstantiator::Build(const Json& node, const Template& tpl, const std::string& pointer,
@@ -267,13 +250,9 @@ void TemplateInstantiator::AddComponent(SceneObject& object, const Json& node, S
         missing->typeName = type;
         c = std::move(missing);
     }
-    Component* raw = c.get();
-    raw->_owner = &object;
-    raw->_type = Registry::Instance().Find(typeid(*raw));
-    if (raw->_type) raw->_order = raw->_type->executionOrder;
+    // The object is not active yet, so this only sets the component up; OnCreate comes with Finish.
+    Component* raw = object.Add(std::move(c));
     if (auto it = node.find("enabled"); it != node.end() && it->is_boolean()) raw->_enabled = it->get<bool>();
-    object._components.push_back(std::move(c));
-    _world.RegisterComponent(raw);
     if (raw->_type) ApplyFields(*raw, node, scope, true);
 }
 

@@ -46,7 +46,8 @@ private:
     void ApplyFields(Component& c, const Json& fields, Scope& scope, bool skipReserved);
     SceneObject* Resolve(const Scope& scope, const std::string& path) const;
     SceneObject* NewObject(const std::string& name, Transform* parent);
-    void Finish(SceneObject& top, Transform* parent);
+    // Places the built tree, resolves its $refs and activates it.
+    SceneObject* Finish(SceneObject* top, Transform* parent, const Vec3* position, const Quat* rotation);
 
     World& _world;
     std::vector<std::function<void()>> _deferred;

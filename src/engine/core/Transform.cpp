@@ -98,6 +98,14 @@ void Transform::DetachFromParent() {
     }
 }
 
+void Transform::AttachTo(Transform* parent) {
+    _parent = parent;
+    if (parent)
+        parent->_children.push_back(this);
+    else if (_owner->_inWorld)
+        _owner->GetWorld()._roots.push_back(_owner);
+}
+
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == _parent) return;
     for (Transform* p = parent; p; p = p->_parent) {
@@ -112,11 +120,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Vec3 scale = LossyScale();
     bool wasActive = _owner->ActiveInHierarchy();
     DetachFromParent();
-    _parent = parent;
-    if (parent)
-        parent->_children.push_back(this);
-    else if (_owner->_inWorld)
-        _owner->GetWorld()._roots.push_back(_owner);
+    AttachTo(parent);
     if (worldPositionStays) {
         _localPosition = parent ? parent->InverseTransformPoint(pos) : pos;
         _localRotation = parent ? (parent->Rotation().Inverse() * rot).Normalized() : rot;
@@ -127,12 +131,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     MarkDirty();
     // A new parent may change whether the subtree is active.
     bool nowActive = _owner->_activeSelf && (!parent || parent->_owner->ActiveInHierarchy());
-    if (_owner->_inWorld && nowActive != wasActive) {
-        if (nowActive)
-            _owner->GetWorld().Activate(*_owner);
-        else
-            _owner->GetWorld().Deactivate(*_owner, false);
-    }
+    if (_owner->_inWorld && nowActive != wasActive) _owner->GetWorld().ChangeActivation(*_owner, nowActive);
 }
 
 Transform* Transform::Root() {

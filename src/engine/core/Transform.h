@@ -76,6 +76,9 @@ private:
     friend class World;
     friend class TemplateInstantiator;
     void MarkDirty();
+    // Links this transform under `parent`, or makes its object a root of the world; the caller
+    // settles the activation.
+    void AttachTo(Transform* parent);
     void DetachFromParent();
 
     SceneObject* _owner;

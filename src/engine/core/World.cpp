@@ -1,5 +1,6 @@
 #include "engine/core/World.h"
 
+#include "engine/core/Assert.h"
 #include "engine/core/Component.h"
 #include "engine/core/EngineSetup.h"
 #include "engine/core/Guard.h"
@@ -8,12 +9,10 @@
 #include "engine/core/Registry.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/SequenceRun.h"
 #include "engine/core/Template.h"
 #include "engine/core/TemplateInstantiator.h"
 
 #include <algorithm>
-#include <cassert>
 
 namespace engine {
 
@@ -22,16 +21,6 @@ World* g_current = nullptr;
 constexpr int MaxPhysicsStepsPerFrame = 25;
 enum FrameHook { HookPhysics, HookFrame, HookLateFrame };
 } // namespace
-
-struct World::DelayedCall {
-    Ref<Component> owner;
-    const Component* key = nullptr;
-    std::string method;
-    double due = 0.0;
-    float repeat = 0.0f;
-    int addedFrame = 0;
-    bool cancelled = false;
-};
 
 struct World::PendingDestroy {
     uint32_t slot = 0;
@@ -53,19 +42,13 @@ World::World(std::shared_ptr<Clock> clock)
 }
 
 World::~World() {
-    // Objects first, since their OnDestroy may still talk to the systems.
-    for (auto& run : _runs)
-        if (!run->finished && run->handle) {
-            run->handle.destroy();
-            run->finished = true;
-        }
-    _runs.clear();
-    _runById.clear(); // OnDisable of the objects below may still ask to stop sequences
+    // Sequences end first: OnDisable of the objects below may still ask to stop them. Objects go
+    // before the systems, since their OnDestroy may still talk to them.
+    _scheduler.EndAll();
     std::vector<SceneObject*> roots = _roots;
     for (SceneObject* r : roots)
         if (_objects.count(r)) DestroyTree(*r);
     _objects.clear();
-    _delayed.clear();
     _systemsByType.clear();
     while (!_systems.empty())
         _systems.pop_back();
@@ -73,7 +56,7 @@ World::~World() {
 }
 
 World& World::Current() {
-    assert(g_current && "no world exists");
+    ENGINE_ASSERT(g_current, "no world exists");
     return *g_current;
 }
 
@@ -101,14 +84,8 @@ void World::RegisterComponent(Component* c) {
 SceneObject* World::CreateObject(std::string name, Transform* parent) {
     auto* object = new SceneObject(*this, std::move(name));
     RegisterObject(object);
-    if (parent) {
-        object->transform._parent = parent;
-        parent->_children.push_back(&object->transform);
-        object->_activeInHierarchy = parent->Owner().ActiveInHierarchy();
-    } else {
-        _roots.push_back(object);
-        object->_activeInHierarchy = true;
-    }
+    object->transform.AttachTo(parent);
+    object->_activeInHierarchy = !parent || parent->Owner().ActiveInHierarchy();
     return object;
 }
 
@@ -130,61 +107,34 @@ SceneObject* World::Instantiate(const SceneObject& original, Transform* parent) 
     return TemplateInstantiator(*this).InstantiateNode(*original.Source(), original.SourceNode(), parent);
 }
 
-void World::CollectTree(SceneObject& root, std::vector<SceneObject*>& out) const {
-    out.push_back(&root);
-    for (Transform* c : root.transform.Children())
-        CollectTree(c->Owner(), out);
-}
-
-void World::Activate(SceneObject& object) {
-    std::vector<SceneObject*> nodes;
-    // Only the part of the subtree whose own flags are on becomes active.
-    std::vector<SceneObject*> stack{&object};
-    while (!stack.empty()) {
-        SceneObject* o = stack.back();
-        stack.pop_back();
-        if (!o->_activeSelf || o->_activeInHierarchy || o->IsDestroying()) continue;
-        o->_activeInHierarchy = true;
-        nodes.push_back(o);
-        auto& children = o->transform.Children();
-        for (auto it = children.rbegin(); it != children.rend(); ++it)
-            stack.push_back(&(*it)->Owner());
-    }
-    for (SceneObject* o : nodes) {
-        std::vector<Ref<Component>> comps;
-        for (auto& c : o->_components)
-            comps.emplace_back(c.get());
-        for (auto& ref : comps) {
+// Runs the enable calls of the part of the subtree that becomes active (the objects whose own flags
+// are on), or the disable calls of the part that was active, in tree order.
+void World::ChangeActivation(SceneObject& object, bool active) {
+    std::vector<Ref<SceneObject>> changed;
+    WalkTree(object, [&](SceneObject& o) {
+        bool unchanged =
+            active ? !o._activeSelf || o._activeInHierarchy || o.IsDestroying() : !o._activeInHierarchy;
+        if (unchanged) return WalkStep::Over;
+        o._activeInHierarchy = active;
+        changed.emplace_back(&o);
+        return WalkStep::Into;
+    });
+    std::vector<Ref<Component>> components;
+    for (const Ref<SceneObject>& objectRef : changed) {
+        SceneObject* o = objectRef.Get();
+        if (!o) continue;
+        components.assign(o->_components.size(), {});
+        for (size_t i = 0; i < components.size(); ++i)
+            components[i] = o->_components[i].get();
+        for (const Ref<Component>& ref : components) {
             Component* c = ref.Get();
-            if (!c || c->IsDestroying() || !o->_activeInHierarchy) continue;
-            CreateAndEnable(*c);
-        }
-    }
-}
-
-void World::Deactivate(SceneObject& object, bool destroying) {
-    std::vector<SceneObject*> nodes;
-    std::vector<SceneObject*> stack{&object};
-    while (!stack.empty()) {
-        SceneObject* o = stack.back();
-        stack.pop_back();
-        if (!o->_activeInHierarchy) continue;
-        o->_activeInHierarchy = false;
-        nodes.push_back(o);
-        auto& children = o->transform.Children();
-        for (auto it = children.rbegin(); it != children.rend(); ++it)
-            stack.push_back(&(*it)->Owner());
-    }
-    (void)destroying;
-    for (SceneObject* o : nodes) {
-        std::vector<Ref<Component>> comps;
-        for (auto& c : o->_components)
-            comps.emplace_back(c.get());
-        for (auto& ref : comps) {
-            Component* c = ref.Get();
-            if (!c) continue;
-            StopSequencesOf(*c);
-            DisableComponent(*c);
+            if (!c || !objectRef) continue;
+            if (!active) {
+                _scheduler.StopSequencesOf(*c);
+                DisableComponent(*c);
+            } else if (!c->IsDestroying() && o->_activeInHierarchy) {
+                CreateAndEnable(*c);
+            }
         }
     }
 }
@@ -215,35 +165,75 @@ void World::Destroy(Object* object, float delay) {
         return;
     }
     if (object->_destroying) return;
-    if (auto* so = dynamic_cast<SceneObject*>(object)) {
-        std::vector<SceneObject*> nodes;
-        CollectTree(*so, nodes);
-        for (SceneObject* n : nodes) {
-            n->_destroying = true;
-            for (auto& c : n->_components)
-                c->_destroying = true;
-        }
-    } else {
-        object->_destroying = true;
-    }
+    MarkDestroying(*object);
     _destroyQueue.push_back({object->Slot(), object->Generation(), object, 0.0, false});
+}
+
+// Marked first, so that every OnDisable and OnDestroy of the subtree already reads it as going.
+void World::MarkDestroying(Object& object) {
+    auto* so = dynamic_cast<SceneObject*>(&object);
+    if (!so) {
+        object._destroying = true;
+        return;
+    }
+    WalkTree(*so, [](SceneObject& n) {
+        n._destroying = true;
+        for (auto& c : n._components)
+            c->_destroying = true;
+        return WalkStep::Into;
+    });
 }
 
 void World::DestroyNow(Object* object) {
     if (!object || !ObjectTable::IsLive(object->Slot(), object->Generation())) return;
-    if (auto* so = dynamic_cast<SceneObject*>(object))
+    if (HookRunningIn(*object)) {
+        auto* so = dynamic_cast<SceneObject*>(object);
+        const Transform& t = so ? so->transform : static_cast<Component*>(object)->GetTransform();
+        Log::Error("DestroyNow: '", t.Path(),
+                   "' is running a hook, sequence or delayed call; "
+                   "it is not destroyed (use Destroy, which frees it at the end of the frame)");
+        return;
+    }
+    Free(*object);
+}
+
+void World::Free(Object& object) {
+    if (auto* so = dynamic_cast<SceneObject*>(&object))
         DestroyTree(*so);
-    else if (auto* c = dynamic_cast<Component*>(object))
+    else if (auto* c = dynamic_cast<Component*>(&object))
         DestroyComponent(*c);
+}
+
+bool World::HookRunningIn(const Object& object) const {
+    const auto* so = dynamic_cast<const SceneObject*>(&object);
+    for (const Ref<const Component>& ref : _runningHooks) {
+        const Component* c = ref.Get();
+        if (!c) continue;
+        if (c == &object) return true;
+        if (so && (&c->Owner() == so || c->GetTransform().IsChildOf(so->transform))) return true;
+    }
+    return false;
+}
+
+HookScope::HookScope(const Component* c) {
+    if (!c) return;
+    _world = &c->GetWorld();
+    _world->_runningHooks.emplace_back(c);
+}
+
+HookScope::~HookScope() {
+    if (_world) _world->_runningHooks.pop_back();
 }
 
 void World::DestroyTree(SceneObject& root) {
     Ref<SceneObject> rootRef(&root);
-    if (root._activeInHierarchy) Deactivate(root, true);
+    if (root._activeInHierarchy) ChangeActivation(root, false);
     if (!rootRef) return;
-    std::vector<SceneObject*> nodes;
-    CollectTree(root, nodes);
-    std::vector<Ref<SceneObject>> refs(nodes.begin(), nodes.end());
+    std::vector<Ref<SceneObject>> refs;
+    WalkTree(root, [&](SceneObject& n) {
+        refs.emplace_back(&n);
+        return WalkStep::Into;
+    });
     for (auto& ref : refs) {
         SceneObject* n = ref.Get();
         if (!n) continue;
@@ -255,8 +245,8 @@ void World::DestroyTree(SceneObject& root) {
             Component* c = cref.Get();
             if (!c) continue;
             c->_destroying = true;
-            StopSequencesOf(*c);
-            CancelDelayedCalls(*c, nullptr);
+            _scheduler.StopSequencesOf(*c);
+            _scheduler.CancelDelayedCalls(*c, nullptr);
             if (c->_created) {
                 c->_created = false;
                 GuardedCall(*c, "OnDestroy", [&] { c->OnDestroy(); });
@@ -282,8 +272,8 @@ void World::DestroyTree(SceneObject& root) {
 void World::DestroyComponent(Component& c) {
     Ref<Component> ref(&c);
     c._destroying = true;
-    StopSequencesOf(c);
-    CancelDelayedCalls(c, nullptr);
+    _scheduler.StopSequencesOf(c);
+    _scheduler.CancelDelayedCalls(c, nullptr);
     DisableComponent(c);
     if (!ref) return;
     if (c._created) {
@@ -299,8 +289,12 @@ void World::DestroyComponent(Component& c) {
                list.end());
 }
 
+// OnDestroy and OnDisable may destroy further objects; those go in further rounds of the same
+// frame. The rounds are bounded so that a chain that keeps destroying (an OnDestroy that makes and
+// destroys a new object every time) cannot hold the frame; what is left goes next frame.
 void World::FlushDestroys() {
-    for (int round = 0; round < 8 && !_destroyQueue.empty(); ++round) {
+    constexpr int MaxRounds = 8;
+    for (int round = 0; round < MaxRounds && !_destroyQueue.empty(); ++round) {
         std::vector<PendingDestroy> queue;
         queue.swap(_destroyQueue);
         for (auto& d : queue) {
@@ -310,23 +304,18 @@ void World::FlushDestroys() {
                     _destroyQueue.push_back(d);
                     continue;
                 }
-                d.object->_destroying = false;
-                Destroy(d.object);
-                if (auto* so = dynamic_cast<SceneObject*>(d.object))
-                    DestroyTree(*so);
-                else if (auto* c = dynamic_cast<Component*>(d.object))
-                    DestroyComponent(*c);
-                continue;
+                MarkDestroying(*d.object);
             }
-            if (auto* so = dynamic_cast<SceneObject*>(d.object))
-                DestroyTree(*so);
-            else if (auto* c = dynamic_cast<Component*>(d.object))
-                DestroyComponent(*c);
+            Free(*d.object);
         }
         bool onlyDelayed =
             std::all_of(_destroyQueue.begin(), _destroyQueue.end(), [](auto& d) { return d.delayed; });
-        if (onlyDelayed) break;
+        if (onlyDelayed) return;
     }
+    if (std::any_of(_destroyQueue.begin(), _destroyQueue.end(), [](auto& d) { return !d.delayed; }))
+        Log::Error("FlushDestroys: destroys still queued after ", MaxRounds,
+                   " rounds (an OnDestroy or OnDisable that keeps destroying?); the rest wait for the "
+                   "next frame");
 }
 
 void World::KeepAcrossScenes(SceneObject* object) {
@@ -345,17 +334,17 @@ SceneObject* World::Find(std::string_view nameOrPath) const {
         }
         return nullptr;
     }
-    std::vector<SceneObject*> stack(_roots.rbegin(), _roots.rend());
-    while (!stack.empty()) {
-        SceneObject* o = stack.back();
-        stack.pop_back();
-        if (!o->ActiveInHierarchy() || o->IsDestroying()) continue;
-        if (o->Name() == nameOrPath) return o;
-        auto& ch = o->transform.Children();
-        for (auto it = ch.rbegin(); it != ch.rend(); ++it)
-            stack.push_back(&(*it)->Owner());
+    SceneObject* found = nullptr;
+    for (SceneObject* r : _roots) {
+        bool more = WalkTree(*r, [&](SceneObject& o) {
+            if (!o.ActiveInHierarchy() || o.IsDestroying()) return WalkStep::Over;
+            if (o.Name() != nameOrPath) return WalkStep::Into;
+            found = &o;
+            return WalkStep::Stop;
+        });
+        if (!more) break;
     }
-    return nullptr;
+    return found;
 }
 
 SceneObject* World::FindWithTag(std::string_view tag) const {
@@ -365,16 +354,12 @@ SceneObject* World::FindWithTag(std::string_view tag) const {
 
 std::vector<SceneObject*> World::FindAllWithTag(std::string_view tag) const {
     std::vector<SceneObject*> out;
-    std::vector<SceneObject*> stack(_roots.rbegin(), _roots.rend());
-    while (!stack.empty()) {
-        SceneObject* o = stack.back();
-        stack.pop_back();
-        if (!o->ActiveInHierarchy() || o->IsDestroying()) continue;
-        if (o->CompareTag(tag)) out.push_back(o);
-        auto& ch = o->transform.Children();
-        for (auto it = ch.rbegin(); it != ch.rend(); ++it)
-            stack.push_back(&(*it)->Owner());
-    }
+    for (SceneObject* r : _roots)
+        WalkTree(*r, [&](SceneObject& o) {
+            if (!o.ActiveInHierarchy() || o.IsDestroying()) return WalkStep::Over;
+            if (o.CompareTag(tag)) out.push_back(&o);
+            return WalkStep::Into;
+        });
     return out;
 }
 
@@ -452,10 +437,7 @@ void World::SetTimeScale(float scale) {
 void World::SetAppPaused(bool paused) {
     if (paused == _paused) return;
     _paused = paused;
-    if (!paused) {
-        _time.lastReal = _clock->Now();
-        _resumed = true;
-    }
+    if (!paused) _time.lastReal = _clock->Now();
     std::vector<Ref<Component>> comps;
     for (Component* c : AllComponents(false))
         comps.emplace_back(c);
@@ -472,13 +454,13 @@ void World::Tick() {
 
     AdvanceTime();
     for (auto& s : _systems)
-        s->OnInput();                            // input
-    MainThread::Drain();                         // work handed over by other threads and by input
-    RunStarts();                                 // OnStart of components not yet started
-    RunPhysicsSteps();                           // OnPhysicsStep, physics waits, simulation, contacts
-    RunFrameHooks(HookFrame);                    // OnFrame
-    ResumeSequences(WaitState::Kind::NextFrame); // sequences
-    RunDelayedCalls();                           // delayed calls
+        s->OnInput();         // input
+    MainThread::Drain();      // work handed over by other threads and by input
+    RunStarts();              // OnStart of components not yet started
+    RunPhysicsSteps();        // OnPhysicsStep, physics waits, simulation, contacts
+    RunFrameHooks(HookFrame); // OnFrame
+    _scheduler.ResumeSequences(WaitState::Kind::NextFrame); // sequences
+    _scheduler.RunDelayedCalls();                           // delayed calls
     for (auto& s : _systems)
         s->OnAnimate(_time.deltaTime); // animators
     for (auto& s : _systems)
@@ -487,8 +469,8 @@ void World::Tick() {
     for (auto& s : _systems)
         s->OnLayout(); // layout
     for (auto& s : _systems)
-        s->OnDraw();                              // drawing (app only)
-    ResumeSequences(WaitState::Kind::EndOfFrame); // end-of-frame waits
+        s->OnDraw();                                         // drawing (app only)
+    _scheduler.ResumeSequences(WaitState::Kind::EndOfFrame); // end-of-frame waits
     for (auto& s : _systems)
         s->OnEndOfFrame();
     FlushDestroys();    // deferred destroys
@@ -503,7 +485,6 @@ void World::AdvanceTime() {
     double real = std::max(0.0, now - _time.lastReal);
     _time.lastReal = now;
     _time.nowReal = now;
-    _resumed = false;
     float unscaled = static_cast<float>(std::min<double>(real, Time::MaxDelta));
     _time.unscaledDeltaTime = unscaled;
     _time.deltaTime = unscaled * _time.timeScale;
@@ -512,8 +493,12 @@ void World::AdvanceTime() {
     ++_time.frameCount;
 }
 
+// A component added during an OnStart starts in a further round of the same start phase, so it still
+// gets its OnStart before its first OnFrame. The rounds are bounded so that an OnStart that adds a
+// new component every time cannot hold the frame; what is left starts in the next frame.
 void World::RunStarts() {
-    for (int round = 0; round < 16 && !_pendingStart.empty(); ++round) {
+    constexpr int MaxRounds = 16;
+    for (int round = 0; round < MaxRounds && !_pendingStart.empty(); ++round) {
         std::vector<Component*> pending;
         pending.swap(_pendingStart);
         std::stable_sort(pending.begin(), pending.end(), [](const Component* a, const Component* b) {
@@ -539,8 +524,15 @@ void World::RunStarts() {
             if (c && !c->_started && std::find(waiting.begin(), waiting.end(), c) != waiting.end())
                 _pendingStart.push_back(c);
         }
-        if (!ranAny) break;
+        if (!ranAny) return;
     }
+    for (Component* c : _pendingStart)
+        if (!c->_started && c->_created && c->IsActiveAndEnabled()) {
+            Log::Error("RunStarts: components still waiting to start after ", MaxRounds,
+                       " rounds (an OnStart that keeps adding components?), ", c->TypeName(), " on '",
+                       c->GetTransform().Path(), "' among them; they start in the next frame");
+            return;
+        }
 }
 
 void World::RunPhysicsSteps() {
@@ -557,7 +549,7 @@ void World::RunPhysicsSteps() {
         _time.inPhysicsStep = true;
         _time.physicsStepTime += step;
         RunFrameHooks(HookPhysics);
-        ResumeSequences(WaitState::Kind::PhysicsStep);
+        _scheduler.ResumeSequences(WaitState::Kind::PhysicsStep);
         for (auto& s : _systems)
             s->OnSimulate(static_cast<float>(step));
         _time.inPhysicsStep = false;
@@ -566,7 +558,6 @@ void World::RunPhysicsSteps() {
 }
 
 void World::RunFrameHooks(int which) {
-    if (_orderedDirty) _orderedDirty = false;
     uint8_t skipBit = which == HookPhysics ? Component::SkipPhysics
                       : which == HookFrame ? Component::SkipFrame
                                            : Component::SkipLateFrame;
@@ -589,57 +580,6 @@ void World::RunFrameHooks(int which) {
             break;
         }
     }
-}
-
-// ---------------------------------------------------------------- delayed calls
-
-void World::AddDelayedCall(Component& owner, const std::string& method, float delay, float repeatRate) {
-    void* self = nullptr;
-    if (!owner.Type() || !owner.Type()->FindMethod(method, self)) {
-        Log::Error("Invoke: ", owner.TypeName(), " has no registered method named '", method, "'");
-        return;
-    }
-    auto call = std::make_unique<DelayedCall>();
-    call->owner = Ref<Component>(&owner);
-    call->key = &owner;
-    call->method = method;
-    call->due = _time.time + std::max(0.0f, delay);
-    call->repeat = repeatRate;
-    call->addedFrame = _time.frameCount;
-    _delayed.push_back(std::move(call));
-}
-
-void World::CancelDelayedCalls(const Component& owner, const std::string* method) {
-    for (auto& d : _delayed)
-        if (d->key == &owner && (!method || d->method == *method)) d->cancelled = true;
-}
-
-bool World::HasDelayedCall(const Component& owner, const std::string& method) const {
-    for (auto& d : _delayed)
-        if (!d->cancelled && d->key == &owner && d->method == method && d->owner) return true;
-    return false;
-}
-
-void World::RunDelayedCalls() {
-    size_t count = _delayed.size();
-    for (size_t i = 0; i < count; ++i) {
-        DelayedCall* d = _delayed[i].get();
-        if (d->cancelled) continue;
-        Component* c = d->owner.Get();
-        if (!c) {
-            d->cancelled = true;
-            continue;
-        }
-        if (d->addedFrame >= _time.frameCount || _time.time + 1e-9 < d->due) continue;
-        if (d->repeat > 0.0f)
-            d->due += d->repeat;
-        else
-            d->cancelled = true;
-        void* self = c->Type()->fromComponent(c);
-        const MethodInfo* m = c->Type()->FindMethod(d->method, self);
-        if (m) GuardedCall(*c, d->method.c_str(), [&] { m->call(self, nullptr); });
-    }
-    std::erase_if(_delayed, [](const std::unique_ptr<DelayedCall>& d) { return d->cancelled; });
 }
 
 } // namespace engine

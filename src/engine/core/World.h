@@ -1,9 +1,10 @@
 #pragma once
-// The world: every scene object, the frame loop, scenes, sequences, delayed calls and the engine
-// systems. One world is current at a time (the app's, or a test's).
+// The world: every scene object, the frame loop, scenes and the engine systems; its scheduler runs
+// the sequences and delayed calls. One world is current at a time (the app's, or a test's).
 
 #include "engine/core/Clock.h"
-#include "engine/core/Sequence.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Scheduler.h"
 #include "engine/core/Time.h"
 #include "engine/core/WorldSystem.h"
 #include "engine/math/Math.h"
@@ -21,7 +22,6 @@ class Object;
 class SceneObject;
 class Template;
 class Transform;
-struct SequenceRun;
 class SceneLoad;
 
 class World {
@@ -44,7 +44,8 @@ public:
     SceneObject* Instantiate(const SceneObject& original, Transform* parent = nullptr);
     // Deferred to the end of the frame (or `delay` scaled seconds later); twice is harmless.
     void Destroy(Object* object, float delay = 0.0f);
-    // Immediately; for the few places that need it. Never on an object whose hook is running.
+    // Immediately; for the few places that need it. Refused (with an error) while a hook, sequence
+    // or delayed call of the object or of an object below it is running: use Destroy there.
     void DestroyNow(Object* object);
     // Roots kept across scene loads.
     void KeepAcrossScenes(SceneObject* object);
@@ -88,56 +89,42 @@ public:
     }
     template <typename T> T& GetSystem() const { return *FindSystem<T>(); }
 
-    // ---- used by Component and the sequence machinery
-    SequenceHandle StartSequence(Component& owner, Sequence sequence);
-    void StopSequence(uint64_t id);
-    void StopSequencesOf(const Component& owner);
-    bool IsSequenceRunning(uint64_t id) const;
-    SequenceRun* StartChildSequence(SequenceRun& parent, Sequence child);
-    void AddDelayedCall(Component& owner, const std::string& method, float delay, float repeatRate);
-    void CancelDelayedCalls(const Component& owner, const std::string* method);
-    bool HasDelayedCall(const Component& owner, const std::string& method) const;
-    int RunningSequenceCount() const;
-    // Bumped at the start of every pass that resumes sequences.
-    uint64_t SequencePass() const { return _pass; }
+    // Sequences and delayed calls of this world's components.
+    Scheduler& GetScheduler() { return _scheduler; }
+    const Scheduler& GetScheduler() const { return _scheduler; }
 
 private:
     friend class SceneObject;
     friend class Component;
     friend class Transform;
     friend class TemplateInstantiator;
-    struct DelayedCall;
+    friend class HookScope;
     struct PendingDestroy;
-    struct Hooks;
 
     // Frame phases, in order.
     void AdvanceTime();
     void RunStarts();
     void RunPhysicsSteps();
     void RunFrameHooks(int which);
-    void ResumeSequences(WaitState::Kind phase);
-    void RunDelayedCalls();
     void FlushDestroys();
     void PerformSceneLoad();
 
     void RegisterObject(SceneObject* object);
     void RegisterComponent(Component* component);
-    void Activate(SceneObject& object);
-    void Deactivate(SceneObject& object, bool destroying);
+    void ChangeActivation(SceneObject& object, bool active);
     void CreateAndEnable(Component& c);
     void DisableComponent(Component& c);
+    void MarkDestroying(Object& object);
+    // Frees a scene object with its subtree, or a component, at once.
+    void Free(Object& object);
     void DestroyTree(SceneObject& object);
     void DestroyComponent(Component& c);
+    bool HookRunningIn(const Object& object) const;
     void ReplaceScene(const std::string& name, std::shared_ptr<const Template> scene);
-    bool ResumeRun(SequenceRun& run);
-    void FinishRun(SequenceRun& run);
-    void DestroyRun(SequenceRun* run);
-    void CollectTree(SceneObject& root, std::vector<SceneObject*>& out) const;
 
     std::shared_ptr<Clock> _clock;
     TimeState _time;
     bool _paused = false;
-    bool _resumed = false;
     bool _ticking = false;
     std::string _sceneName;
 
@@ -145,15 +132,12 @@ private:
     std::vector<SceneObject*> _roots;
     // Every live component, kept sorted by (execution order, creation).
     std::vector<Component*> _ordered;
-    bool _orderedDirty = false;
     std::vector<Component*> _pendingStart;
     uint64_t _nextComponentNumber = 0;
+    // Components whose code is on the stack (innermost last), for DestroyNow's refusal.
+    std::vector<Ref<const Component>> _runningHooks;
 
-    std::vector<std::unique_ptr<SequenceRun>> _runs;
-    uint64_t _nextSequenceId = 0;
-    uint64_t _pass = 0;
-    std::unordered_map<uint64_t, SequenceRun*> _runById;
-    std::vector<std::unique_ptr<DelayedCall>> _delayed;
+    Scheduler _scheduler{_time};
     std::vector<PendingDestroy> _destroyQueue;
     std::shared_ptr<SceneLoad> _pendingScene;
 

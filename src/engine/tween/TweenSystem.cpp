@@ -1,5 +1,6 @@
 #include "engine/tween/TweenSystem.h"
 
+#include "engine/core/Assert.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -8,7 +9,6 @@
 #include "engine/tween/TweenPool.h"
 
 #include <algorithm>
-#include <cassert>
 
 namespace engine {
 
@@ -18,7 +18,7 @@ TweenSystem::~TweenSystem() = default;
 
 TweenSystem& TweenSystem::Of(World& world) {
     TweenSystem* system = world.FindSystem<TweenSystem>();
-    assert(system && "the tween system is installed with the engine systems (InstallTweenSystem)");
+    ENGINE_ASSERT(system, "the tween system is installed with the engine systems (InstallTweenSystem)");
     return *system;
 }
 

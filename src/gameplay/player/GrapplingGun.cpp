@@ -74,11 +74,9 @@ std::shared_ptr<ShootData> GrapplingGun::Shoot(engine::Vec3 direction, engine::S
 
 bool GrapplingGun::Classify(engine::Collider& hitCollider, int healthPlayer) {
     const std::string& tag = hitCollider.Owner().Tag();
-    _platform.Reset();
     _targetEnemy.Reset();
     if (tag == Tag::Box) {
         shootData->typeTarget = TypeObject::Box;
-        ShotAtBox(hitCollider);
         return true;
     }
     if (tag == Tag::Enemy) {
@@ -91,17 +89,14 @@ bool GrapplingGun::Classify(engine::Collider& hitCollider, int healthPlayer) {
     if (tag == Tag::MiniBoss) {
         shootData->typeTarget = TypeObject::Enemy;
         ReleaseOnDeathOf(hitCollider);
-        ShotAtMiniBoss(hitCollider);
         return false;
     }
     if (tag == Tag::Switch) {
         shootData->typeTarget = TypeObject::Switch;
-        ShotAtSwitch(hitCollider);
         return false;
     }
     if (tag == Tag::GroundBox) {
         shootData->typeTarget = TypeObject::GroundBox;
-        ShotAtGroundBox(hitCollider);
         AudioController::PlaySound(GameSound::RockBreak);
         return false;
     }
@@ -111,12 +106,9 @@ bool GrapplingGun::Classify(engine::Collider& hitCollider, int healthPlayer) {
     }
     if (tag == Tag::Door) {
         shootData->typeTarget = TypeObject::Heavy;
-        ShotAtDoor(hitCollider);
         return false;
     }
     shootData->typeTarget = TypeObject::Default;
-    // The platform carries the character only once it has landed there (RopeDisableOnArrival).
-    if (tag == Tag::Movement) _platform = &hitCollider.Owner();
     return false;
 }
 
@@ -143,34 +135,6 @@ BaseEnemy* GrapplingGun::ReleaseOnDeathOf(engine::Collider& hitCollider) {
     return enemy;
 }
 
-// Reactions of level objects and mini-bosses to a shot. Their components hook in here; until then
-// the shot is classified and travelled like any other.
-
-void GrapplingGun::ShotAtBox(engine::Collider&) {
-    // WoodenBox: FindTarget() and IsPulled; the rope lets go when the box, still pulled, breaks or
-    // is kicked; OnRopeDisable becomes one callback that clears IsPulled.
-}
-
-void GrapplingGun::ShotAtMiniBoss(engine::Collider&) {
-    // BaseMiniBoss: the rope lets go on its OnGetHit too.
-}
-
-void GrapplingGun::ShotAtSwitch(engine::Collider&) {
-    // Switch: Toggle().
-}
-
-void GrapplingGun::ShotAtGroundBox(engine::Collider&) {
-    // GroundBox: breaks.
-}
-
-void GrapplingGun::ShotAtDoor(engine::Collider&) {
-    // DoorListener of the leaf: its OnOpen makes the live character fall.
-}
-
-void GrapplingGun::AdoptByPlatform(engine::SceneObject&) {
-    // MovingObject: SetChildObject(the character), and UnsetChildObject added to CallBackTensioned.
-}
-
 void GrapplingGun::FindStopPosition(engine::Vec3 direction, engine::Vec3 start) {
     const TypeObject type = shootData->typeTarget;
     if (type != TypeObject::Box && type != TypeObject::Enemy && type != TypeObject::Heavy) {
@@ -193,17 +157,11 @@ void GrapplingGun::RopeDisable(bool isBrokenRope) {
     GrappleRope* rope = grappleRope.Get();
     if (!rope || !rope->Enabled()) return;
     rope->SetEnabled(false);
-    _platform.Reset();
     _targetEnemy.Reset();
     // Emptied before the raise, so a callback that lets go again raises nothing twice.
     engine::Event<bool> callbacks = OnRopeDisable;
     OnRopeDisable.Clear();
     callbacks.Raise(isBrokenRope);
-}
-
-void GrapplingGun::RopeDisableOnArrival() {
-    if (engine::SceneObject* platform = _platform.Get()) AdoptByPlatform(*platform);
-    RopeDisable(false);
 }
 
 void GrapplingGun::OnRopeTensioned(engine::Collider* collider) {

@@ -1,7 +1,7 @@
 #pragma once
-// The character's rope gun: casts the shot ray, classifies the target by tag, triggers what the
-// target does when hit, hooks the rope's release to the target's events, starts the rope and finds
-// the stop point (through boxes, enemies and heavy objects to the surface behind them).
+// The character's rope gun: casts the shot ray, classifies the target by tag, hooks the rope's
+// release to the target's events, starts the rope and finds the stop point (through boxes, enemies
+// and heavy objects to the surface behind them).
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -41,9 +41,6 @@ public:
     std::shared_ptr<ShootData> Shoot(engine::Vec3 direction, engine::SceneObject* gunPoint, int healthPlayer);
     // When the rope is enabled: disables it, raises and empties OnRopeDisable.
     void RopeDisable(bool isBrokenRope);
-    // The character has reached the stop point: a moving platform hit by this shot carries it from
-    // now on (only then, not at other releases); then RopeDisable(false).
-    void RopeDisableOnArrival();
     // The rope's tension callback: OnTensioned, then CallBackTensioned once.
     void OnRopeTensioned(engine::Collider* collider);
     // Bus handler for UseBoosterSpeed (bool): rope speed 100 while boosted, 70 after.
@@ -57,22 +54,12 @@ protected:
     void OnDisable() override;
 
 private:
-    // Sets the target's kind from its tag and triggers what it does when hit; true when the rope
-    // may pull it.
+    // Sets the target's kind from its tag; true when the rope may pull it.
     bool Classify(engine::Collider& hitCollider, int healthPlayer);
     // The enemy's death lets go of the rope while this shot holds it; null (logged) when the
     // collider has no enemy.
     BaseEnemy* ReleaseOnDeathOf(engine::Collider& hitCollider);
-    // Where the level objects' and mini-bosses' reactions to the shot hook in.
-    void ShotAtBox(engine::Collider& hitCollider);
-    void ShotAtMiniBoss(engine::Collider& hitCollider);
-    void ShotAtSwitch(engine::Collider& hitCollider);
-    void ShotAtGroundBox(engine::Collider& hitCollider);
-    void ShotAtDoor(engine::Collider& hitCollider);
-    void AdoptByPlatform(engine::SceneObject& platform);
 
-    // The moving platform hit by the current shot, until the rope is disabled.
-    engine::Ref<engine::SceneObject> _platform;
     // The enemy the current shot holds, until the rope is disabled.
     engine::Ref<BaseEnemy> _targetEnemy;
     // Enemies whose OnDeath already holds this gun's callback: one callback each, for every shot.

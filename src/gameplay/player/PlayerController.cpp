@@ -142,7 +142,7 @@ void PlayerController::OnLateFrame() {
     if (engine::Vec3::Distance(BodyPosition(), landing) >= offsetRebound) return;
     isMove = false;
     currentPlaneDirection = targetPlaneDirection;
-    if (GrapplingGun* gun = grapplingGun.Get()) gun->RopeDisableOnArrival();
+    if (GrapplingGun* gun = grapplingGun.Get()) gun->RopeDisable(false);
     GetTransform().SetPosition(landing);
 }
 

@@ -23,6 +23,4 @@ struct ShootData {
     // Object the stop point belongs to.
     engine::Ref<engine::SceneObject> targetStop;
     TypeObject typeTarget = TypeObject::Default;
-
-    void Log() const {}
 };

@@ -1,5 +1,6 @@
 #include "sdk/ads/AdDelivery.h"
 
+#include "engine/core/Assert.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/StaticState.h"
@@ -8,7 +9,6 @@
 #include "sdk/ads/AdDeliverySystem.h"
 
 #include <algorithm>
-#include <cassert>
 #include <exception>
 
 namespace sdk {
@@ -150,7 +150,7 @@ void AdDelivery::Run(const Job& job) {
 }
 
 void AdDelivery::Reset() {
-    assert(!_worker.IsCurrent() && "Reset from the network's worker thread");
+    ENGINE_ASSERT(!_worker.IsCurrent(), "Reset from the network's worker thread");
     _generation.fetch_add(1);
     {
         std::lock_guard lock(_mutex);

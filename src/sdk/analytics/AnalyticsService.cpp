@@ -1,5 +1,6 @@
 #include "sdk/analytics/AnalyticsService.h"
 
+#include "engine/core/Assert.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/StaticState.h"
 #include "sdk/analytics/AnalyticsClient.h"
@@ -7,8 +8,6 @@
 #include "sdk/analytics/MessagingClient.h"
 #include "sdk/analytics/RemoteConfigClient.h"
 #include "sdk/analytics/ServiceApp.h"
-
-#include <cassert>
 
 namespace sdk {
 
@@ -56,7 +55,7 @@ std::filesystem::path AnalyticsService::DataDir() const {
 }
 
 void AnalyticsService::Reset() {
-    assert(!IsTaskThread() && "Reset from the service's task thread");
+    ENGINE_ASSERT(!IsTaskThread(), "Reset from the service's task thread");
     _generation.fetch_add(1);
     _tasks.Clear();
     Configure({}, {});

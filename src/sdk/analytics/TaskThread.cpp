@@ -1,8 +1,8 @@
 #include "sdk/analytics/TaskThread.h"
 
+#include "engine/core/Assert.h"
 #include "engine/core/Log.h"
 
-#include <cassert>
 #include <exception>
 
 namespace sdk {
@@ -35,7 +35,8 @@ void TaskThread::Schedule(std::chrono::milliseconds delay, std::function<void()>
 
 void TaskThread::Clear() {
     std::unique_lock lock(_mutex);
-    assert(!(_thread.joinable() && std::this_thread::get_id() == _threadId) && "Clear from the task thread");
+    ENGINE_ASSERT(!(_thread.joinable() && std::this_thread::get_id() == _threadId),
+                  "Clear from the task thread");
     _jobs.clear();
     _idle.notify_all();
     _idle.wait(lock, [this] { return !_running; });

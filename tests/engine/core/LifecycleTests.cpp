@@ -209,4 +209,100 @@ TEST_F(Lifecycle, FindsObjectsByNamePathTagAndType) {
     EXPECT_EQ(root->GetComponentInChildren<Probe>(true), root);
 }
 
+TEST_F(Lifecycle, DestroyNowIsRefusedWhileTheObjectsOwnCodeRuns) {
+    // From its own hook, from a hook below it, and from its own sequence: each would free code on the stack.
+    Probe* root = MakeProbe("Root");
+    Probe* child = MakeProbe("Child", &root->GetTransform());
+    Ref<SceneObject> rootRef(&root->Owner());
+    root->onFrame = [](Probe& self) { self.GetWorld().DestroyNow(&self.Owner()); };
+    child->onFrame = [&](Probe& self) { self.GetWorld().DestroyNow(&root->Owner()); };
+    StepFrames(1);
+    EXPECT_TRUE(rootRef);
+    int refusals = 0;
+    for (const LogLine& line : log.Lines())
+        refusals += line.level == LogLevel::Error && line.text.starts_with("DestroyNow: 'Root' is running");
+    EXPECT_EQ(refusals, 2);
+    EXPECT_EQ(journal.Count("Root.OnDestroy"), 0);
+
+    class SelfDestroyer : public Component {
+    public:
+        Sequence DestroyAfterAFrame() {
+            co_await Wait::NextFrame();
+            GetWorld().DestroyNow(this);
+        }
+    };
+    root->onFrame = child->onFrame = nullptr;
+    auto* destroyer = world().CreateObject("Destroyer")->AddComponent<SelfDestroyer>();
+    Ref<Component> destroyerRef(destroyer);
+    destroyer->StartSequence(destroyer->DestroyAfterAFrame());
+    log.Clear();
+    StepFrames(1);
+    EXPECT_TRUE(destroyerRef);
+    EXPECT_TRUE(log.Contains("DestroyNow: 'Destroyer' is running", LogLevel::Error));
+}
+
+TEST_F(Lifecycle, DestroyNowFromAHookFreesOtherObjectsAtOnce) {
+    Probe* a = MakeProbe("a");
+    Probe* b = MakeProbe("b");
+    Ref<SceneObject> bRef(&b->Owner());
+    bool goneInsideTheHook = false;
+    a->onFrame = [&](Probe& self) {
+        if (!bRef) return;
+        self.GetWorld().DestroyNow(bRef.Get());
+        goneInsideTheHook = !bRef;
+    };
+    StepFrames(1);
+    EXPECT_TRUE(goneInsideTheHook);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
+// Adds a component of its own kind on a new object from every OnStart, without end.
+class Breeder : public Component {
+public:
+    static int started;
+
+protected:
+    void OnStart() override {
+        ++started;
+        GetWorld().CreateObject("Breeder")->AddComponent<Breeder>();
+    }
+};
+int Breeder::started = 0;
+
+TEST_F(Lifecycle, StartsAddedWithoutEndAreCutOffWithAnErrorAndGoOnNextFrame) {
+    Breeder::started = 0;
+    world().CreateObject("Breeder")->AddComponent<Breeder>();
+    StepFrames(1);
+    const int firstFrame = Breeder::started;
+    EXPECT_GT(firstFrame, 1) << "components added during OnStart start in the same frame";
+    EXPECT_TRUE(log.Contains("RunStarts: components still waiting to start", LogLevel::Error));
+    EXPECT_TRUE(log.Contains("Breeder on 'Breeder'", LogLevel::Error));
+    StepFrames(1);
+    EXPECT_GT(Breeder::started, firstFrame);
+}
+
+// Destroys a new object of its own kind from every OnDestroy, without end.
+class Chain : public Component {
+public:
+    static int destroyed;
+
+protected:
+    void OnDestroy() override {
+        ++destroyed;
+        GetWorld().Destroy(GetWorld().CreateObject("Chain")->AddComponent<Chain>());
+    }
+};
+int Chain::destroyed = 0;
+
+TEST_F(Lifecycle, DestroysQueuedWithoutEndAreCutOffWithAnErrorAndGoOnNextFrame) {
+    Chain::destroyed = 0;
+    world().Destroy(world().CreateObject("Chain")->AddComponent<Chain>());
+    StepFrames(1);
+    const int firstFrame = Chain::destroyed;
+    EXPECT_GT(firstFrame, 1) << "destroys asked for by OnDestroy run in the same frame";
+    EXPECT_TRUE(log.Contains("FlushDestroys: destroys still queued", LogLevel::Error));
+    StepFrames(1);
+    EXPECT_GT(Chain::destroyed, firstFrame);
+}
+
 } // namespace

@@ -85,7 +85,7 @@ TEST_F(Sequences, RunsToTheFirstWaitAtOnce) {
 TEST_F(Sequences, StopWhenTheObjectIsDeactivated) {
     auto handle = runner->StartSequence(runner->Steps(0.1f));
     runner->Owner().SetActive(false);
-    EXPECT_FALSE(world().IsSequenceRunning(handle.id));
+    EXPECT_FALSE(world().GetScheduler().IsSequenceRunning(handle.id));
     runner->Owner().SetActive(true);
     StepSeconds(0.5f);
     EXPECT_EQ(runner->log, (std::vector<std::string>{"begin"}));
@@ -122,7 +122,7 @@ TEST_F(Sequences, AwaitingASequenceRunsItAsAChild) {
     StepFrames(1);
     EXPECT_EQ(runner->log,
               (std::vector<std::string>{"parent begin", "child begin", "child end", "parent end"}));
-    EXPECT_EQ(world().RunningSequenceCount(), 0);
+    EXPECT_EQ(world().GetScheduler().RunningSequenceCount(), 0);
 }
 
 struct ScaleCase {
@@ -181,7 +181,7 @@ TEST_F(Sequences, ASequenceThatStopsItselfEndsAtItsNextWait) {
     runner->StartSequence(runner->StopsItself());
     StepFrames(2);
     EXPECT_EQ(runner->log, (std::vector<std::string>{"before stop"}));
-    EXPECT_EQ(world().RunningSequenceCount(), 0);
+    EXPECT_EQ(world().GetScheduler().RunningSequenceCount(), 0);
 }
 
 TEST_F(Sequences, DelayedCallsSurviveStopAllSequencesAndRunInScaledTime) {
@@ -214,7 +214,7 @@ TEST_F(Sequences, DestroyingTheOwnerStopsItsSequencesAndCalls) {
     runner->Invoke("Ping", 0.1f);
     world().Destroy(&runner->Owner());
     StepSeconds(0.5f);
-    EXPECT_EQ(world().RunningSequenceCount(), 0);
+    EXPECT_EQ(world().GetScheduler().RunningSequenceCount(), 0);
 }
 
 class StopsOnDisable : public Component {

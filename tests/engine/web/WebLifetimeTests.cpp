@@ -121,7 +121,7 @@ TEST_F(WebLifetime, ASequenceWhoseObjectIsDestroyedIsNotResumed) {
     loopback.Release();
     ASSERT_TRUE(FramesUntil([&] { return request->IsDone(); }));
     EXPECT_EQ(request->Response().body, "late");
-    EXPECT_EQ(world->RunningSequenceCount(), 0);
+    EXPECT_EQ(world->GetScheduler().RunningSequenceCount(), 0);
 }
 
 TEST_F(WebLifetime, ARequestWithoutAWorldIsRefused) {

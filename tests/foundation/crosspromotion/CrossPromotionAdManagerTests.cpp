@@ -217,7 +217,7 @@ TEST_F(CrossPromotionAdManagerTest, ReportsAnsweredWithAnErrorChangeNothing) {
     ad.id = 9;
     Manager::Instance().ReportImpression(ad, "default");
     StepUntilReal([] { return false; }, 0.3);
-    EXPECT_EQ(world().RunningSequenceCount(), 0);
+    EXPECT_EQ(world().GetScheduler().RunningSequenceCount(), 0);
     EXPECT_FALSE(log.Contains("CrossPromotionAdManager", engine::LogLevel::Error));
 }
 

@@ -20,7 +20,7 @@ protected:
     void Download(const std::string& url, const std::string& key = Key, float timeoutSeconds = 3.0f) {
         const engine::SequenceHandle handle =
             host->StartSequence(Utils::LoadAndXorEncodeRuntimeDataSequence(url, key, timeoutSeconds));
-        ASSERT_TRUE(RunUntil([&] { return !world().IsSequenceRunning(handle.id); }));
+        ASSERT_TRUE(RunUntil([&] { return !world().GetScheduler().IsSequenceRunning(handle.id); }));
     }
 
     // A stored copy and time from an earlier run, with its ids in force.
@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(EmptySetting, RuntimeDataDownloadWithout,
 
 TEST_F(RuntimeDataDownload, FetchingWithoutAKeyIsRefusedBeforeAnyRequest) {
     const engine::SequenceHandle handle = host->StartSequence(Utils::FetchRuntimeData(IdsUrl(), "", 3.0f));
-    ASSERT_TRUE(RunUntil([&] { return !world().IsSequenceRunning(handle.id); }));
+    ASSERT_TRUE(RunUntil([&] { return !world().GetScheduler().IsSequenceRunning(handle.id); }));
     EXPECT_TRUE(loopback.Requests().empty());
     EXPECT_TRUE(DownloadEvents().empty());
     EXPECT_TRUE(log.Contains("no key", engine::LogLevel::Error));

@@ -167,7 +167,7 @@ TEST_F(RestClientRequests, AbsentCallbacksAreSkipped) {
     auto failed = client->Post(loopback.Url("/missing"), "{}", nullptr, nullptr);
     ASSERT_TRUE(StepUntilReal([&] { return ok->IsDone() && failed->IsDone(); }));
     StepFrames(2);
-    EXPECT_EQ(world().RunningSequenceCount(), 0);
+    EXPECT_EQ(world().GetScheduler().RunningSequenceCount(), 0);
 }
 
 TEST_F(RestClientRequests, ASecondClientDestroysItsOwnObjectAndTheFirstKeepsServing) {

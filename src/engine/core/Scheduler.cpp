@@ -1,14 +1,26 @@
-// The sequence scheduler of World.
+#include "engine/core/Scheduler.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
+#include "engine/core/Registry.h"
 #include "engine/core/SequenceRun.h"
-#include "engine/core/World.h"
+#include "engine/core/Time.h"
 
+#include <algorithm>
 #include <exception>
 
 namespace engine {
+
+struct Scheduler::DelayedCall {
+    Ref<Component> owner;
+    const Component* key = nullptr;
+    std::string method;
+    double due = 0.0;
+    float repeat = 0.0f;
+    int addedFrame = 0;
+    bool cancelled = false;
+};
 
 namespace {
 void LogFailure(const SequenceRun& run, std::exception_ptr failure) {
@@ -25,57 +37,65 @@ void LogFailure(const SequenceRun& run, std::exception_ptr failure) {
 }
 } // namespace
 
-SequenceHandle World::StartSequence(Component& owner, Sequence sequence) {
+Scheduler::Scheduler(const TimeState& time) : _time(time) {}
+
+Scheduler::~Scheduler() {
+    EndAll();
+}
+
+// ---------------------------------------------------------------- sequences
+
+SequenceRun& Scheduler::AddRun(Sequence sequence, const Ref<Component>& owner, const Component* ownerKey) {
+    auto run = std::make_unique<SequenceRun>();
+    run->id = ++_nextSequenceId;
+    run->handle = sequence.Release();
+    run->owner = owner;
+    run->ownerKey = ownerKey;
+    run->handle.promise().run = run.get();
+    SequenceRun& raw = *run;
+    _runById[raw.id] = &raw;
+    _runs.push_back(std::move(run));
+    return raw;
+}
+
+SequenceHandle Scheduler::StartSequence(Component& owner, Sequence sequence) {
     if (!sequence.Valid()) return {};
     if (owner.IsDestroying() || !owner.Owner().ActiveInHierarchy()) {
         Log::Error("StartSequence: ", owner.TypeName(), " on '", owner.GetTransform().Path(),
                    "' cannot start a sequence while its object is inactive");
         return {};
     }
-    auto run = std::make_unique<SequenceRun>();
-    run->id = ++_nextSequenceId;
-    run->handle = sequence.Release();
-    run->owner = Ref<Component>(&owner);
-    run->ownerKey = &owner;
-    run->handle.promise().run = run.get();
-    SequenceRun* raw = run.get();
-    _runById[raw->id] = raw;
-    _runs.push_back(std::move(run));
-    SequenceHandle handle{raw->id};
-    ResumeRun(*raw);
+    SequenceRun& run = AddRun(std::move(sequence), Ref<Component>(&owner), &owner);
+    SequenceHandle handle{run.id};
+    ResumeRun(run);
     return handle;
 }
 
-SequenceRun* World::StartChildSequence(SequenceRun& parent, Sequence child) {
+SequenceRun* Scheduler::StartChildSequence(SequenceRun& parent, Sequence child) {
     if (!child.Valid()) return nullptr;
-    auto run = std::make_unique<SequenceRun>();
-    run->id = ++_nextSequenceId;
-    run->handle = child.Release();
-    run->owner = parent.owner;
-    run->ownerKey = parent.ownerKey;
-    run->parent = &parent;
-    run->handle.promise().run = run.get();
-    SequenceRun* raw = run.get();
-    _runById[raw->id] = raw;
-    _runs.push_back(std::move(run));
-    parent.child = raw;
+    SequenceRun& run = AddRun(std::move(child), parent.owner, parent.ownerKey);
+    run.parent = &parent;
+    parent.child = &run;
     WaitState w;
     w.kind = WaitState::Kind::Child;
     parent.wait = w;
-    if (!ResumeRun(*raw)) {
+    if (!ResumeRun(run)) {
         parent.child = nullptr;
         parent.wait = {};
         return nullptr;
     }
-    return raw;
+    return &run;
 }
 
 // Resumes until the next wait; returns false when the run has ended (finished, failed or stopped).
-bool World::ResumeRun(SequenceRun& run) {
+bool Scheduler::ResumeRun(SequenceRun& run) {
     if (run.finished) return false;
     run.executing = true;
     run.wait = {};
-    run.handle.resume();
+    {
+        HookScope scope(run.owner.Get());
+        run.handle.resume();
+    }
     run.executing = false;
     if (auto failure = run.handle.promise().failure) {
         run.handle.promise().failure = nullptr;
@@ -94,7 +114,7 @@ bool World::ResumeRun(SequenceRun& run) {
     return true;
 }
 
-void World::FinishRun(SequenceRun& run) {
+void Scheduler::FinishRun(SequenceRun& run) {
     if (run.finished) return;
     run.finished = true;
     if (run.handle) {
@@ -112,7 +132,7 @@ void World::FinishRun(SequenceRun& run) {
     }
 }
 
-void World::DestroyRun(SequenceRun* run) {
+void Scheduler::DestroyRun(SequenceRun* run) {
     if (!run || run->finished) return;
     if (run->executing) {
         // Never destroy a coroutine frame that is on the stack; it stops at its next wait.
@@ -130,7 +150,7 @@ void World::DestroyRun(SequenceRun* run) {
     run->parent = nullptr;
 }
 
-void World::StopSequence(uint64_t id) {
+void Scheduler::StopSequence(uint64_t id) {
     auto it = _runById.find(id);
     if (it == _runById.end()) return;
     SequenceRun* run = it->second;
@@ -140,21 +160,31 @@ void World::StopSequence(uint64_t id) {
     DestroyRun(run);
 }
 
-void World::StopSequencesOf(const Component& owner) {
+void Scheduler::StopSequencesOf(const Component& owner) {
     for (auto& run : _runs)
         if (!run->finished && run->ownerKey == &owner && !run->parent) DestroyRun(run.get());
 }
 
-bool World::IsSequenceRunning(uint64_t id) const {
+bool Scheduler::IsSequenceRunning(uint64_t id) const {
     auto it = _runById.find(id);
     return it != _runById.end() && !it->second->finished;
 }
 
-int World::RunningSequenceCount() const {
+int Scheduler::RunningSequenceCount() const {
     return static_cast<int>(_runById.size());
 }
 
-void World::ResumeSequences(WaitState::Kind phase) {
+void Scheduler::EndAll() {
+    for (auto& run : _runs)
+        if (!run->finished && run->handle) {
+            run->handle.destroy();
+            run->finished = true;
+        }
+    _runs.clear();
+    _runById.clear();
+}
+
+void Scheduler::ResumeSequences(WaitState::Kind phase) {
     uint64_t pass = ++_pass;
     std::vector<uint64_t> ids;
     ids.reserve(_runs.size());
@@ -215,6 +245,57 @@ void World::ResumeSequences(WaitState::Kind phase) {
         if (ready) ResumeRun(run);
     }
     std::erase_if(_runs, [](const std::unique_ptr<SequenceRun>& r) { return r->finished && !r->executing; });
+}
+
+// ---------------------------------------------------------------- delayed calls
+
+void Scheduler::AddDelayedCall(Component& owner, const std::string& method, float delay, float repeatRate) {
+    void* self = nullptr;
+    if (!owner.Type() || !owner.Type()->FindMethod(method, self)) {
+        Log::Error("Invoke: ", owner.TypeName(), " has no registered method named '", method, "'");
+        return;
+    }
+    auto call = std::make_unique<DelayedCall>();
+    call->owner = Ref<Component>(&owner);
+    call->key = &owner;
+    call->method = method;
+    call->due = _time.time + std::max(0.0f, delay);
+    call->repeat = repeatRate;
+    call->addedFrame = _time.frameCount;
+    _delayed.push_back(std::move(call));
+}
+
+void Scheduler::CancelDelayedCalls(const Component& owner, const std::string* method) {
+    for (auto& d : _delayed)
+        if (d->key == &owner && (!method || d->method == *method)) d->cancelled = true;
+}
+
+bool Scheduler::HasDelayedCall(const Component& owner, const std::string& method) const {
+    for (auto& d : _delayed)
+        if (!d->cancelled && d->key == &owner && d->method == method && d->owner) return true;
+    return false;
+}
+
+void Scheduler::RunDelayedCalls() {
+    size_t count = _delayed.size();
+    for (size_t i = 0; i < count; ++i) {
+        DelayedCall* d = _delayed[i].get();
+        if (d->cancelled) continue;
+        Component* c = d->owner.Get();
+        if (!c) {
+            d->cancelled = true;
+            continue;
+        }
+        if (d->addedFrame >= _time.frameCount || _time.time + 1e-9 < d->due) continue;
+        if (d->repeat > 0.0f)
+            d->due += d->repeat;
+        else
+            d->cancelled = true;
+        void* self = c->Type()->fromComponent(c);
+        const MethodInfo* m = c->Type()->FindMethod(d->method, self);
+        if (m) GuardedCall(*c, d->method.c_str(), [&] { m->call(self, nullptr); });
+    }
+    std::erase_if(_delayed, [](const std::unique_ptr<DelayedCall>& d) { return d->cancelled; });
 }
 
 } // namespace engine
