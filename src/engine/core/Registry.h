@@ -45,6 +45,7 @@ struct MethodInfo {
 struct TypeInfo {
     std::string name;
     std::type_index type = typeid(void);
+    bool isComponent = false;
     const TypeInfo* base = nullptr;
     // Converts a pointer to this type into a pointer to the base type.
     std::function<void*(void*)> toBase;
@@ -162,6 +163,7 @@ private:
 
 template <typename T> TypeBuilder<T> Registry::Component(const std::string& name) {
     TypeInfo& info = Add(name, typeid(T));
+    info.isComponent = true;
     if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
         info.makeComponent = [] { return std::unique_ptr<engine::Component>(std::make_unique<T>()); };
     info.fromComponent = [](engine::Component* c) -> void* { return static_cast<T*>(c); };
