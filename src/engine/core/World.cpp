@@ -13,6 +13,7 @@
 #include "engine/core/TemplateInstantiator.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace engine {
 
@@ -78,7 +79,10 @@ void World::RegisterComponent(Component* c) {
             return a->_order != b->_order ? a->_order < b->_order : a->_sequenceNumber < b->_sequenceNumber;
         });
     _ordered.insert(pos, c);
-    _pendingStart.push_back(c);
+}
+
+World::StartKey World::ByStartKey::KeyOf(const Component* c) {
+    return {c->_order, c->_sequenceNumber};
 }
 
 SceneObject* World::CreateObject(std::string name, Transform* parent) {
@@ -148,6 +152,7 @@ void World::CreateAndEnable(Component& c) {
     }
     if (c._enabled && !c._enabledCalled && c.Owner().ActiveInHierarchy()) {
         c._enabledCalled = true;
+        if (!c._started) _startable.insert(&c);
         GuardedCall(c, "OnEnable", [&] { c.OnEnable(); });
     }
 }
@@ -155,6 +160,7 @@ void World::CreateAndEnable(Component& c) {
 void World::DisableComponent(Component& c) {
     if (!c._enabledCalled) return;
     c._enabledCalled = false;
+    _startable.erase(&c);
     GuardedCall(c, "OnDisable", [&] { c.OnDisable(); });
 }
 
@@ -260,7 +266,7 @@ void World::DestroyTree(SceneObject& root) {
         if (!n) continue;
         for (auto& c : n->_components) {
             std::erase(_ordered, c.get());
-            std::erase(_pendingStart, c.get());
+            _startable.erase(c.get());
         }
         n->_components.clear();
         n->transform._children.clear();
@@ -282,7 +288,7 @@ void World::DestroyComponent(Component& c) {
     }
     if (!ref) return;
     std::erase(_ordered, &c);
-    std::erase(_pendingStart, &c);
+    _startable.erase(&c);
     auto& list = c.Owner()._components;
     list.erase(std::remove_if(list.begin(), list.end(),
                               [&](const std::unique_ptr<Component>& p) { return p.get() == &c; }),
@@ -458,6 +464,7 @@ void World::Tick() {
     MainThread::Drain();      // work handed over by other threads and by input
     RunStarts();              // OnStart of components not yet started
     RunPhysicsSteps();        // OnPhysicsStep, physics waits, simulation, contacts
+    RunStarts();              // OnStart of those enabled in the physics steps
     RunFrameHooks(HookFrame); // OnFrame
     _scheduler.ResumeSequences(WaitState::Kind::NextFrame); // sequences
     _scheduler.RunDelayedCalls();                           // delayed calls
@@ -465,6 +472,7 @@ void World::Tick() {
         s->OnAnimate(_time.deltaTime); // animators
     for (auto& s : _systems)
         s->OnTween();             // tweens
+    RunStarts();                  // OnStart of those enabled since OnFrame
     RunFrameHooks(HookLateFrame); // OnLateFrame
     for (auto& s : _systems)
         s->OnLayout(); // layout
@@ -493,44 +501,37 @@ void World::AdvanceTime() {
     ++_time.frameCount;
 }
 
-// A component added during an OnStart starts in a further round of the same start phase, so it still
-// gets its OnStart before its first OnFrame. The rounds are bounded so that an OnStart that adds a
-// new component every time cannot hold the frame; what is left starts in the next frame.
+// A component added or enabled during an OnStart starts in a further round of the same phase, so it
+// still gets its OnStart before its first OnFrame. The rounds are bounded so that an OnStart that
+// adds a new component every time cannot hold the frame; what is left starts in a later phase.
 void World::RunStarts() {
     constexpr int MaxRounds = 16;
-    for (int round = 0; round < MaxRounds && !_pendingStart.empty(); ++round) {
-        std::vector<Component*> pending;
-        pending.swap(_pendingStart);
-        std::stable_sort(pending.begin(), pending.end(), [](const Component* a, const Component* b) {
-            return a->_order != b->_order ? a->_order < b->_order : a->_sequenceNumber < b->_sequenceNumber;
-        });
-        std::vector<Ref<Component>> refs(pending.begin(), pending.end());
-        std::vector<Component*> waiting;
+    for (int round = 0; round < MaxRounds && !_startable.empty(); ++round) {
+        // A round takes the components that existed when it began, in execution order; one enabled
+        // during the round still starts in it while its turn is ahead.
+        const uint64_t lastInRound = _nextComponentNumber;
+        std::optional<StartKey> done;
         bool ranAny = false;
-        for (auto& ref : refs) {
-            Component* c = ref.Get();
-            if (!c || c->_started) continue;
-            if (!c->_created || !c->IsActiveAndEnabled()) {
-                waiting.push_back(c);
-                continue;
-            }
+        for (;;) {
+            auto it = done ? _startable.upper_bound(*done) : _startable.begin();
+            while (it != _startable.end() &&
+                   ((*it)->_sequenceNumber > lastInRound || !(*it)->IsActiveAndEnabled()))
+                ++it;
+            if (it == _startable.end()) break;
+            Component* c = *it;
+            done = ByStartKey::KeyOf(c);
+            _startable.erase(it);
             c->_started = true;
             ranAny = true;
             GuardedCall(*c, "OnStart", [&] { c->OnStart(); });
         }
-        // Still-inactive components wait for a later frame; ones added meanwhile get another round.
-        for (auto& ref : refs) {
-            Component* c = ref.Get();
-            if (c && !c->_started && std::find(waiting.begin(), waiting.end(), c) != waiting.end())
-                _pendingStart.push_back(c);
-        }
         if (!ranAny) return;
     }
-    for (Component* c : _pendingStart)
-        if (!c->_started && c->_created && c->IsActiveAndEnabled()) {
+    for (Component* c : _startable)
+        if (c->IsActiveAndEnabled()) {
             Log::Error("RunStarts: components still waiting to start after ", MaxRounds,
                        " rounds (an OnStart that keeps adding components?), ", c->TypeName(), " on '",
-                       c->GetTransform().Path(), "' among them; they start in the next frame");
+                       c->GetTransform().Path(), "' among them; they start in a later phase");
             return;
         }
 }

@@ -10,6 +10,7 @@
 #include "engine/math/Math.h"
 
 #include <memory>
+#include <set>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
@@ -100,6 +101,21 @@ private:
     friend class TemplateInstantiator;
     friend class HookScope;
     struct PendingDestroy;
+    // Execution order, then creation. Compares with a bare key too, so that a start round can keep
+    // its place while the component it came from goes away.
+    struct StartKey {
+        int order = 0;
+        uint64_t number = 0;
+        auto operator<=>(const StartKey&) const = default;
+    };
+    struct ByStartKey {
+        using is_transparent = void;
+        static StartKey KeyOf(const Component* c);
+        static StartKey KeyOf(const StartKey& key) { return key; }
+        template <typename A, typename B> bool operator()(const A& a, const B& b) const {
+            return KeyOf(a) < KeyOf(b);
+        }
+    };
 
     // Frame phases, in order.
     void AdvanceTime();
@@ -132,7 +148,9 @@ private:
     std::vector<SceneObject*> _roots;
     // Every live component, kept sorted by (execution order, creation).
     std::vector<Component*> _ordered;
-    std::vector<Component*> _pendingStart;
+    // Enabled components not started yet (OnEnable ran); one disabled meanwhile leaves it, so the
+    // start phase costs nothing for components that are off.
+    std::set<Component*, ByStartKey> _startable;
     uint64_t _nextComponentNumber = 0;
     // Components whose code is on the stack (innermost last), for DestroyNow's refusal.
     std::vector<Ref<const Component>> _runningHooks;

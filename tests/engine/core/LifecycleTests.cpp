@@ -2,6 +2,7 @@
 #include "support/TestWorld.h"
 
 #include "engine/core/Ref.h"
+#include "engine/core/Time.h"
 
 #include <stdexcept>
 
@@ -303,6 +304,111 @@ TEST_F(Lifecycle, DestroysQueuedWithoutEndAreCutOffWithAnErrorAndGoOnNextFrame) 
     EXPECT_TRUE(log.Contains("FlushDestroys: destroys still queued", LogLevel::Error));
     StepFrames(1);
     EXPECT_GT(Chain::destroyed, firstFrame);
+}
+
+// Records its hooks with the frame they ran in.
+class Recorder : public Component {
+public:
+    std::vector<std::string> calls;
+
+protected:
+    void OnStart() override { Note("Start"); }
+    void OnPhysicsStep() override { Note("PhysicsStep"); }
+    void OnFrame() override { Note("Frame"); }
+    void OnLateFrame() override { Note("LateFrame"); }
+
+private:
+    void Note(const char* hook) {
+        calls.push_back(std::string(hook) + "@" + std::to_string(Time::FrameCount()));
+    }
+};
+
+// Enables its target once, from the hook it is told to.
+class Enabler : public Component {
+public:
+    enum class From { PhysicsStep, Frame, Sequence };
+    From from = From::PhysicsStep;
+    Ref<Component> target;
+
+protected:
+    void OnStart() override {
+        if (from == From::Sequence) StartSequence(EnableNextFrame());
+    }
+    void OnPhysicsStep() override {
+        if (from == From::PhysicsStep) EnableTarget();
+    }
+    void OnFrame() override {
+        if (from == From::Frame) EnableTarget();
+    }
+
+private:
+    Sequence EnableNextFrame() {
+        co_await Wait::NextFrame();
+        EnableTarget();
+    }
+    void EnableTarget() {
+        if (Component* t = target.Get()) t->SetEnabled(true);
+        target.Reset();
+    }
+};
+
+TEST_F(Lifecycle, AComponentEnabledDuringAFrameStartsBeforeItsFirstFrameHooksOfThatFrame) {
+    struct Case {
+        Enabler::From from;
+        std::vector<std::string> calls; // of the enabled component, after two frames
+    };
+    const Case cases[] = {
+        {Enabler::From::PhysicsStep,
+         {"Start@1", "Frame@1", "LateFrame@1", "PhysicsStep@2", "Frame@2", "LateFrame@2"}},
+        {Enabler::From::Frame, {"Start@1", "LateFrame@1", "PhysicsStep@2", "Frame@2", "LateFrame@2"}},
+        {Enabler::From::Sequence, {"Start@2", "LateFrame@2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.from));
+        SceneObject* o = world().CreateObject("o");
+        auto* enabler = o->AddComponent<Enabler>();
+        auto* target = o->AddComponent<Recorder>();
+        target->SetEnabled(false);
+        enabler->from = c.from;
+        enabler->target = target;
+        const int start = Time::FrameCount();
+        StepFrames(2, Time::PhysicsStep()); // one physics step a frame
+        for (std::string& call : target->calls) {
+            size_t at = call.find('@');
+            call = call.substr(0, at + 1) + std::to_string(std::stoi(call.substr(at + 1)) - start);
+        }
+        EXPECT_EQ(target->calls, c.calls);
+        world().DestroyNow(o);
+    }
+}
+
+TEST_F(Lifecycle, AComponentAddedDuringAnOnStartStartsInTheSameStartPhase) {
+    // Only a component started before the physics steps gets a physics step in its first frame.
+    class Adder : public Component {
+    public:
+        Recorder* added = nullptr;
+
+    protected:
+        void OnStart() override { added = Owner().AddComponent<Recorder>(); }
+    };
+    auto* adder = world().CreateObject("a")->AddComponent<Adder>();
+    StepFrames(1, Time::PhysicsStep());
+    ASSERT_NE(adder->added, nullptr);
+    EXPECT_EQ(adder->added->calls,
+              (std::vector<std::string>{"Start@1", "PhysicsStep@1", "Frame@1", "LateFrame@1"}));
+}
+
+TEST_F(Lifecycle, ADelayedCallAskedForInOnFrameWithNoDelayRunsInTheNextFrame) {
+    Probe* p = MakeProbe("a");
+    p->onFrame = [](Probe& self) {
+        if (self.frames == 1) self.Invoke("Ping", 0.0f);
+    };
+    StepFrames(1);
+    EXPECT_EQ(p->calls, 0);
+    StepFrames(1);
+    EXPECT_EQ(p->calls, 1);
+    StepFrames(1);
+    EXPECT_EQ(p->calls, 1);
 }
 
 } // namespace

@@ -219,23 +219,42 @@ TEST_F(Sequences, DestroyingTheOwnerStopsItsSequencesAndCalls) {
 
 class StopsOnDisable : public Component {
 public:
+    // What became of the sequence's frame: its locals' destructors, a resume after the wait, the
+    // stop in OnDisable.
+    static int framesEnded, resumed, disables;
     SequenceHandle handle;
-    Sequence Wait() { co_await Wait::Seconds(10.0f); }
+    Sequence Wait() {
+        struct Tally {
+            ~Tally() { ++framesEnded; }
+        } tally;
+        co_await Wait::Seconds(10.0f);
+        ++resumed;
+    }
 
 protected:
     void OnEnable() override { handle = StartSequence(Wait()); }
-    void OnDisable() override { StopSequence(handle); }
+    void OnDisable() override {
+        ++disables;
+        StopSequence(handle);
+    }
 };
+int StopsOnDisable::framesEnded = 0;
+int StopsOnDisable::resumed = 0;
+int StopsOnDisable::disables = 0;
 
 TEST(SequenceTeardown, StoppingASequenceWhileTheWorldIsTornDownIsSafe) {
     auto clock = std::make_shared<ManualClock>();
+    StopsOnDisable::framesEnded = StopsOnDisable::resumed = StopsOnDisable::disables = 0;
     {
         World w(clock);
         w.CreateObject("a")->AddComponent<StopsOnDisable>();
         clock->Advance(0.1);
         w.Tick();
+        ASSERT_EQ(w.GetScheduler().RunningSequenceCount(), 1);
     } // the world's destructor disables the component after its sequences are gone
-    SUCCEED();
+    EXPECT_EQ(StopsOnDisable::disables, 1);
+    EXPECT_EQ(StopsOnDisable::framesEnded, 1) << "the frame is freed once, neither leaked nor twice";
+    EXPECT_EQ(StopsOnDisable::resumed, 0);
 }
 
 } // namespace
