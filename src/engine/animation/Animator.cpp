@@ -1,7 +1,7 @@
 #include "engine/animation/Animator.h"
 
 #include "engine/animation/AnimationSystem.h"
-#include "engine/core/Bindings.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
@@ -245,25 +245,45 @@ bool Animator::FireEvents(int layer, double from, double to, bool includeFrom) {
     return true;
 }
 
-bool Animator::Fire(const AnimatorState& state, const AnimationEvent& event) {
-    // Collected first: a receiver may add or remove components.
-    std::vector<Ref<Component>> receivers;
+const Animator::Receivers& Animator::ReceiversOf(const AnimationEvent& event) {
+    if (_receiversFor != _controller.get()) {
+        _receivers.clear();
+        _receiversFor = _controller.get();
+    }
+    FoundReceivers& found = _receivers[&event];
+    const uint64_t components = Owner().ComponentsVersion();
+    const uint64_t registry = Registry::Instance().Revision();
+    if (found.receivers && found.componentsVersion == components && found.registryRevision == registry)
+        return found.receivers;
+    auto list = std::make_shared<std::vector<Receiver>>();
     for (auto& c : Owner().Components()) {
         const TypeInfo* type = c->Type();
-        if (c->IsDestroying() || !type) continue;
+        if (!type) continue;
         if (!event.component.empty() && !type->IsA(event.component)) continue;
         void* self = type->fromComponent(c.get());
-        if (type->FindMethod(event.method, self)) receivers.emplace_back(c.get());
+        if (const MethodInfo* m = type->FindMethod(event.method, self)) list->push_back({c.get(), m, self});
     }
-    if (receivers.empty()) {
+    found = {components, registry, std::move(list)};
+    return found.receivers;
+}
+
+bool Animator::Fire(const AnimatorState& state, const AnimationEvent& event) {
+    // Held for the whole call: a receiver may add or remove components, which finds them again.
+    const Receivers receivers = ReceiversOf(event);
+    // The receivers as the event finds them; one that an earlier receiver destroys is skipped.
+    std::vector<const Receiver*> called;
+    for (const Receiver& r : *receivers)
+        if (const Component* c = r.component.Get(); c && !c->IsDestroying()) called.push_back(&r);
+    if (called.empty()) {
         Log::Error(Describe(), ": event '", event.method, "' of state '", state.name, "' in ",
                    _controller->Source().empty() ? _controller->name : _controller->Source(),
                    " has no receiver on the object",
                    event.component.empty() ? std::string() : " of type " + event.component);
         return false;
     }
-    for (auto& r : receivers)
-        if (Component* c = r.Get()) CallMethod(*c, event.method, event.argument);
+    for (const Receiver* r : called)
+        if (Component* c = r->component.Get())
+            GuardedCall(*c, event.method.c_str(), [&] { r->method->call(r->self, event.argument); });
     return true;
 }
 

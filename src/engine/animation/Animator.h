@@ -12,11 +12,13 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
 
 class Registry;
+struct MethodInfo;
 
 enum class AnimatorUpdateMode { Normal, UnscaledTime };
 
@@ -108,6 +110,15 @@ private:
     bool AdvanceLayer(int layer, double deltaSeconds);
     bool FireEvents(int layer, double from, double to, bool includeFrom);
     bool Fire(const AnimatorState& state, const AnimationEvent& event);
+    struct Receiver {
+        Ref<Component> component;
+        const MethodInfo* method = nullptr;
+        void* self = nullptr;
+    };
+    using Receivers = std::shared_ptr<const std::vector<Receiver>>;
+    // The components of this object with the event's method, found by name once; found again when
+    // the object's components, the registry or the controller change.
+    const Receivers& ReceiversOf(const AnimationEvent& event);
     void RunTransitions(int layer);
     std::string Describe() const;
 
@@ -115,6 +126,13 @@ private:
     std::vector<Layer> _layers;
     const AnimatorController* _layersFor = nullptr;
     AnimatorParameters _parameters;
+    struct FoundReceivers {
+        uint64_t componentsVersion = 0;
+        uint64_t registryRevision = 0;
+        Receivers receivers;
+    };
+    std::unordered_map<const AnimationEvent*, FoundReceivers> _receivers;
+    const AnimatorController* _receiversFor = nullptr;
 };
 
 } // namespace engine

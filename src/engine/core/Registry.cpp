@@ -17,6 +17,7 @@ Registry& Registry::Instance() {
 }
 
 TypeInfo& Registry::Add(const std::string& name, std::type_index type) {
+    ++_revision;
     auto it = _byName.find(name);
     if (it != _byName.end()) {
         // Registering twice (a second test world, say) starts the type's description afresh.

@@ -153,10 +153,14 @@ public:
 
     std::unique_ptr<engine::Component> Create(const std::string& name) const;
 
+    // Bumped by every registration: a field or method found before may have moved since.
+    uint64_t Revision() const { return _revision; }
+
 private:
     static std::string TrimmedName(std::string_view name);
     TypeInfo& Add(const std::string& name, std::type_index type);
     std::map<std::string, std::unique_ptr<TypeInfo>> _byName;
+    uint64_t _revision = 0;
     std::map<std::type_index, TypeInfo*> _byType;
     std::map<std::type_index, std::vector<std::pair<std::string, int>>> _enums;
 };

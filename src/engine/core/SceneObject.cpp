@@ -27,6 +27,7 @@ Component* SceneObject::Add(std::unique_ptr<Component> component) {
     c->_type = Registry::Instance().Find(typeid(*c));
     if (c->_type) c->_order = c->_type->executionOrder;
     _components.push_back(std::move(component));
+    ++_componentsVersion;
     if (_inWorld) {
         _world->RegisterComponent(c);
         if (_activeInHierarchy) _world->CreateAndEnable(*c);

@@ -54,6 +54,8 @@ public:
     // By registered type name, base types included.
     Component* GetComponent(std::string_view typeName) const;
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+    // Bumped whenever a component is added or removed, for whoever keeps what it found among them.
+    uint64_t ComponentsVersion() const { return _componentsVersion; }
 
     // The template this object was made from (so it can be instantiated again), if any.
     const std::shared_ptr<const Template>& Source() const { return _source; }
@@ -76,6 +78,7 @@ private:
     bool _keepAcrossScenes = false;
     bool _inWorld = false;
     std::vector<std::unique_ptr<Component>> _components;
+    uint64_t _componentsVersion = 0;
     std::shared_ptr<const Template> _source;
     std::string _sourceNode;
 };

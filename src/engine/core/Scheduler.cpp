@@ -16,6 +16,11 @@ struct Scheduler::DelayedCall {
     Ref<Component> owner;
     const Component* key = nullptr;
     std::string method;
+    // The method found by name when the call was asked for; found again only if the registry has
+    // changed since.
+    const MethodInfo* resolved = nullptr;
+    void* self = nullptr;
+    uint64_t registryRevision = 0;
     double due = 0.0;
     float repeat = 0.0f;
     int addedFrame = 0;
@@ -187,7 +192,8 @@ void Scheduler::EndAll() {
 void Scheduler::ResumeSequences(WaitState::Kind phase) {
     uint64_t pass = ++_pass;
     std::vector<uint64_t> ids;
-    ids.reserve(_runs.size());
+    ids.swap(_resumeIds); // a nested pass, should there be one, starts a list of its own
+    ids.clear();
     for (auto& run : _runs)
         if (!run->finished) ids.push_back(run->id);
     for (uint64_t id : ids) {
@@ -244,14 +250,16 @@ void Scheduler::ResumeSequences(WaitState::Kind phase) {
         }
         if (ready) ResumeRun(run);
     }
+    _resumeIds.swap(ids);
     std::erase_if(_runs, [](const std::unique_ptr<SequenceRun>& r) { return r->finished && !r->executing; });
 }
 
 // ---------------------------------------------------------------- delayed calls
 
 void Scheduler::AddDelayedCall(Component& owner, const std::string& method, float delay, float repeatRate) {
-    void* self = nullptr;
-    if (!owner.Type() || !owner.Type()->FindMethod(method, self)) {
+    void* self = owner.Type() ? owner.Type()->fromComponent(&owner) : nullptr;
+    const MethodInfo* resolved = owner.Type() ? owner.Type()->FindMethod(method, self) : nullptr;
+    if (!resolved) {
         Log::Error("Invoke: ", owner.TypeName(), " has no registered method named '", method, "'");
         return;
     }
@@ -259,6 +267,9 @@ void Scheduler::AddDelayedCall(Component& owner, const std::string& method, floa
     call->owner = Ref<Component>(&owner);
     call->key = &owner;
     call->method = method;
+    call->resolved = resolved;
+    call->self = self;
+    call->registryRevision = Registry::Instance().Revision();
     call->due = _time.time + std::max(0.0f, delay);
     call->repeat = repeatRate;
     call->addedFrame = _time.frameCount;
@@ -291,9 +302,13 @@ void Scheduler::RunDelayedCalls() {
             d->due += d->repeat;
         else
             d->cancelled = true;
-        void* self = c->Type()->fromComponent(c);
-        const MethodInfo* m = c->Type()->FindMethod(d->method, self);
-        if (m) GuardedCall(*c, d->method.c_str(), [&] { m->call(self, nullptr); });
+        if (d->registryRevision != Registry::Instance().Revision()) {
+            d->self = c->Type()->fromComponent(c);
+            d->resolved = c->Type()->FindMethod(d->method, d->self);
+            d->registryRevision = Registry::Instance().Revision();
+        }
+        if (const MethodInfo* m = d->resolved)
+            GuardedCall(*c, d->method.c_str(), [&] { m->call(d->self, nullptr); });
     }
     std::erase_if(_delayed, [](const std::unique_ptr<DelayedCall>& d) { return d->cancelled; });
 }

@@ -57,6 +57,8 @@ private:
     uint64_t _nextSequenceId = 0;
     uint64_t _pass = 0;
     std::vector<std::unique_ptr<DelayedCall>> _delayed;
+    // Kept between passes, so resuming allocates nothing in a steady frame.
+    std::vector<uint64_t> _resumeIds;
 };
 
 } // namespace engine

@@ -74,11 +74,7 @@ void World::RegisterObject(SceneObject* object) {
 
 void World::RegisterComponent(Component* c) {
     c->_sequenceNumber = ++_nextComponentNumber;
-    auto pos =
-        std::upper_bound(_ordered.begin(), _ordered.end(), c, [](const Component* a, const Component* b) {
-            return a->_order != b->_order ? a->_order < b->_order : a->_sequenceNumber < b->_sequenceNumber;
-        });
-    _ordered.insert(pos, c);
+    _added.emplace_back(c);
 }
 
 World::StartKey World::ByStartKey::KeyOf(const Component* c) {
@@ -265,7 +261,6 @@ void World::DestroyTree(SceneObject& root) {
         SceneObject* n = it->Get();
         if (!n) continue;
         for (auto& c : n->_components) {
-            std::erase(_ordered, c.get());
             _startable.erase(c.get());
         }
         n->_components.clear();
@@ -287,9 +282,10 @@ void World::DestroyComponent(Component& c) {
         GuardedCall(c, "OnDestroy", [&] { c.OnDestroy(); });
     }
     if (!ref) return;
-    std::erase(_ordered, &c);
     _startable.erase(&c);
-    auto& list = c.Owner()._components;
+    SceneObject& owner = c.Owner();
+    ++owner._componentsVersion;
+    auto& list = owner._components;
     list.erase(std::remove_if(list.begin(), list.end(),
                               [&](const std::unique_ptr<Component>& p) { return p.get() == &c; }),
                list.end());
@@ -558,17 +554,41 @@ void World::RunPhysicsSteps() {
     if (_time.physicsAccumulator < 0.0) _time.physicsAccumulator = 0.0;
 }
 
+// Merged in once per pass at most, so building a world of n components costs O(n log n), not a
+// sorted insert each.
+void World::JoinAddedComponents() {
+    if (_added.empty()) return;
+    std::erase_if(_added, [](const Ref<Component>& r) { return !r; });
+    auto byKey = [](const Ref<Component>& a, const Ref<Component>& b) {
+        return ByStartKey::KeyOf(a.Get()) < ByStartKey::KeyOf(b.Get());
+    };
+    std::sort(_added.begin(), _added.end(), byKey);
+    for (auto& list : _hookLists) {
+        // Only live entries have a key to merge by.
+        std::erase_if(list, [](const Ref<Component>& r) { return !r; });
+        const auto joined = static_cast<std::ptrdiff_t>(list.size());
+        list.insert(list.end(), _added.begin(), _added.end());
+        std::inplace_merge(list.begin(), list.begin() + joined, list.end(), byKey);
+    }
+    _added.clear();
+}
+
 void World::RunFrameHooks(int which) {
-    uint8_t skipBit = which == HookPhysics ? Component::SkipPhysics
-                      : which == HookFrame ? Component::SkipFrame
-                                           : Component::SkipLateFrame;
-    std::vector<Ref<Component>> snapshot;
-    snapshot.reserve(_ordered.size());
-    for (Component* c : _ordered)
-        if (!(c->_skip & skipBit)) snapshot.emplace_back(c);
-    for (auto& ref : snapshot) {
-        Component* c = ref.Get();
-        if (!c || !c->_started || !c->IsActiveAndEnabled()) continue;
+    ENGINE_ASSERT(!_inHookPass, "a frame hook pass started inside another (World::Tick inside a hook?)");
+    JoinAddedComponents();
+    const uint8_t skipBit = which == HookPhysics ? Component::SkipPhysics
+                            : which == HookFrame ? Component::SkipFrame
+                                                 : Component::SkipLateFrame;
+    // Hooks cannot change the list (components added meanwhile wait in _added), so the pass keeps
+    // it compact as it goes: entries that are gone or do not override the hook are dropped.
+    std::vector<Ref<Component>>& list = _hookLists[which];
+    _inHookPass = true;
+    size_t kept = 0;
+    for (size_t i = 0; i < list.size(); ++i) {
+        Component* c = list[i].Get();
+        if (!c || (c->_skip & skipBit)) continue;
+        list[kept++] = list[i];
+        if (!c->_started || !c->IsActiveAndEnabled()) continue;
         switch (which) {
         case HookPhysics:
             GuardedCall(*c, "OnPhysicsStep", [&] { c->OnPhysicsStep(); });
@@ -581,6 +601,8 @@ void World::RunFrameHooks(int which) {
             break;
         }
     }
+    list.resize(kept);
+    _inHookPass = false;
 }
 
 } // namespace engine

@@ -122,6 +122,7 @@ private:
     void RunStarts();
     void RunPhysicsSteps();
     void RunFrameHooks(int which);
+    void JoinAddedComponents();
     void FlushDestroys();
     void PerformSceneLoad();
 
@@ -146,8 +147,12 @@ private:
 
     std::unordered_map<SceneObject*, std::unique_ptr<SceneObject>> _objects;
     std::vector<SceneObject*> _roots;
-    // Every live component, kept sorted by (execution order, creation).
-    std::vector<Component*> _ordered;
+    // Per frame hook (physics step, frame, late frame), the components that may still want it, in
+    // execution order; one drops out once it turns out not to override the hook, or is gone.
+    // Components added since the last pass wait in _added and join at the start of the next one.
+    std::vector<Ref<Component>> _hookLists[3];
+    std::vector<Ref<Component>> _added;
+    bool _inHookPass = false;
     // Enabled components not started yet (OnEnable ran); one disabled meanwhile leaves it, so the
     // start phase costs nothing for components that are off.
     std::set<Component*, ByStartKey> _startable;
