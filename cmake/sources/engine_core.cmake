@@ -4,6 +4,7 @@ list(APPEND ENGINE_SOURCES
   ${CMAKE_SOURCE_DIR}/src/engine/core/Component.cpp
   ${CMAKE_SOURCE_DIR}/src/engine/core/EngineSetup.cpp
   ${CMAKE_SOURCE_DIR}/src/engine/core/FieldCodec.cpp
+  ${CMAKE_SOURCE_DIR}/src/engine/core/Json.cpp
   ${CMAKE_SOURCE_DIR}/src/engine/core/Layers.cpp
   ${CMAKE_SOURCE_DIR}/src/engine/core/Log.cpp
   ${CMAKE_SOURCE_DIR}/src/engine/core/MainThread.cpp
@@ -25,6 +26,7 @@ list(APPEND ENGINE_TEST_SOURCES
 list(APPEND ENGINE_TEST_SOURCES
   ${CMAKE_SOURCE_DIR}/tests/engine/core/AssertTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/engine/core/EventTests.cpp
+  ${CMAKE_SOURCE_DIR}/tests/engine/core/JsonTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/engine/core/LifecycleTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/engine/core/MainThreadTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/engine/core/RegistryTests.cpp

@@ -2,10 +2,8 @@
 list(APPEND SDK_SOURCES
   ${CMAKE_SOURCE_DIR}/src/sdk/ads/AdDelivery.cpp
   ${CMAKE_SOURCE_DIR}/src/sdk/ads/AdDeliverySystem.cpp
-  ${CMAKE_SOURCE_DIR}/src/sdk/ads/AdScenarioReader.cpp
   ${CMAKE_SOURCE_DIR}/src/sdk/ads/AdScreen.cpp
   ${CMAKE_SOURCE_DIR}/src/sdk/ads/AdUnitScenario.cpp
-  ${CMAKE_SOURCE_DIR}/src/sdk/ads/CallbackThread.cpp
   ${CMAKE_SOURCE_DIR}/src/sdk/mediation/MediationAdViewFormat.cpp
   ${CMAKE_SOURCE_DIR}/src/sdk/mediation/MediationBannerFormat.cpp
   ${CMAKE_SOURCE_DIR}/src/sdk/mediation/MediationFullscreenFormat.cpp

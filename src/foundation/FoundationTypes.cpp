@@ -21,6 +21,7 @@
 #include "foundation/ads/facades/TRXRewardedAd.h"
 #include "foundation/common/TRXMainThreadDispatcher.h"
 #include "foundation/config/RerozevavAppSettings.h"
+#include "foundation/crosspromotion/TRXAd.h"
 #include "foundation/crosspromotion/TRXVideoAdController.h"
 #include "foundation/update/InAppUpdateController.h"
 #include "foundation/web/RestClient.h"
@@ -31,6 +32,7 @@ void RegisterFoundationTypes() {
     RerozevavFoundation::Config::RerozevavAppSettings::Register(r);
     RerozevavFoundation::InAppUpdate::InAppUpdateController::Register(r);
     RerozevavFoundation::Network::RestClient::Register(r);
+    RerozevavFoundation::CrossPromotion::TRXAd::Register(r);
     RerozevavFoundation::CrossPromotion::TRXVideoAdController::Register(r);
     RerozevavFoundation::RerozevavSDK::Register(r);
     RerozevavFoundation::Ads::RegisterAdPosition(r);

@@ -4,6 +4,8 @@
 #include "core/skins/CharacterAsset.h"
 #include "engine/core/Registry.h"
 
+#include <limits>
+
 bool CharacterData::IsUnlocked() const {
     if (unlocked) return true;
     return asset && countAdsWatched >= asset->totalAdsToUnlock && SystemData::Level() > asset->levelToUnlock;
@@ -12,5 +14,5 @@ bool CharacterData::IsUnlocked() const {
 void CharacterData::Register(engine::Registry& r) {
     ENGINE_RECORD(r, CharacterData)
         .Field("unlocked", &CharacterData::unlocked)
-        .Field("countAdsWatched", &CharacterData::countAdsWatched);
+        .Field("countAdsWatched", &CharacterData::countAdsWatched, 0, std::numeric_limits<int>::max());
 }

@@ -1,60 +1,43 @@
 #include "core/data/CharacterDataJson.h"
 
+#include "engine/core/FieldCodec.h"
 #include "engine/core/Log.h"
 
-#include <limits>
-
-using Json = nlohmann::ordered_json;
-
-namespace {
-// Why the member's value cannot be read, or empty when it can.
-std::string ReadRecord(const Json& value, CharacterData& out) {
-    if (!value.is_object()) return "expected an object";
-    if (auto it = value.find("unlocked"); it != value.end()) {
-        if (!it->is_boolean()) return "\"unlocked\" is not a boolean";
-        out.unlocked = it->get<bool>();
-    }
-    if (auto it = value.find("countAdsWatched"); it != value.end()) {
-        if (!it->is_number_integer()) return "\"countAdsWatched\" is not an integer";
-        if (it->is_number_unsigned()
-                ? it->get<uint64_t>() > uint64_t(std::numeric_limits<int>::max())
-                : (it->get<int64_t>() < 0 || it->get<int64_t>() > std::numeric_limits<int>::max()))
-            return "\"countAdsWatched\" is out of range";
-        out.countAdsWatched = static_cast<int>(it->get<int64_t>());
-    }
-    return {};
-}
-} // namespace
-
-CharacterDataJson::ReadResult CharacterDataJson::Read(const std::string& text, const std::string& source) {
-    ReadResult result;
-    if (text.empty()) return result;
-    Json root = Json::parse(text, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
-        result.parsed = false;
-        result.error = root.is_discarded() ? "not valid JSON" : "not a JSON object";
-        return result;
-    }
-    for (auto it = root.begin(); it != root.end(); ++it) {
+engine::Result<CharacterDataJson::Table> CharacterDataJson::Read(const std::string& text,
+                                                                 const std::string& source) {
+    Table table;
+    if (text.empty()) return table;
+    engine::Result<engine::OrderedJson> root = engine::ParseOrderedJson(text, source);
+    if (!root) return engine::Failure{root.Error()};
+    if (!root->is_object()) return engine::Failure{source + ": not a JSON object"};
+    for (auto it = root->begin(); it != root->end(); ++it) {
+        const std::string skipped = "skin '" + it.key() + "' skipped";
         std::optional<CharacterKey> key = ParseCharacterKey(it.key());
-        std::string problem = key ? "" : "names no skin";
-        auto record = std::make_shared<CharacterData>();
-        if (problem.empty()) problem = ReadRecord(it.value(), *record);
-        if (!problem.empty()) {
-            engine::Log::Warning(source, ": skin '", it.key(), "' skipped: ", problem);
-            result.unread[it.key()] = it.value();
+        if (!key) {
+            engine::Log::Warning(source, ": ", skipped, ": names no skin");
+            table.unread[it.key()] = it.value();
             continue;
         }
-        result.table[*key] = record;
+        engine::ReadContext ctx;
+        ctx.source = source;
+        ctx.field = it.key();
+        ctx.consequence = skipped;
+        engine::Result<CharacterData> record =
+            engine::ReadRecord<CharacterData>(engine::Json(it.value()), ctx);
+        if (!record) {
+            table.unread[it.key()] = it.value();
+            continue;
+        }
+        table.records[*key] = std::make_shared<CharacterData>(std::move(*record));
     }
-    return result;
+    return table;
 }
 
-std::string CharacterDataJson::Write(const CharacterDataMap& table, const Json& unread) {
-    Json root = Json::object();
+std::string CharacterDataJson::Write(const CharacterDataMap& table, const engine::OrderedJson& unread) {
+    engine::OrderedJson root = engine::OrderedJson::object();
     for (const auto& [key, data] : table) {
         if (!data) continue;
-        Json member = Json::object();
+        engine::OrderedJson member = engine::OrderedJson::object();
         member["unlocked"] = data->unlocked;
         member["countAdsWatched"] = data->countAdsWatched;
         root[CharacterKeyName(key)] = std::move(member);

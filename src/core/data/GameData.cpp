@@ -93,15 +93,16 @@ CharacterDataMap& GameData::CharacterDatas() {
     if (s_characterDatasLoaded) return characterDatas;
     s_characterDatasLoaded = true;
     std::string text = JsonCharacterDatas();
-    CharacterDataJson::ReadResult read =
+    engine::Result<CharacterDataJson::Table> read =
         CharacterDataJson::Read(text, "saved \"" + JsonCharacterDatasKey + "\"");
-    if (!read.parsed) {
-        engine::Log::Error("GameData: saved \"", JsonCharacterDatasKey, "\" is ", read.error,
-                           "; kept under \"", CharacterDatasBackupKey, "\", the skin table starts empty");
+    if (!read) {
+        engine::Log::Error("GameData: ", read.Error(), "; kept under \"", CharacterDatasBackupKey,
+                           "\", the skin table starts empty");
         Prefs::SetString(CharacterDatasBackupKey, text);
+        read = CharacterDataJson::Table{};
     }
-    characterDatas = std::move(read.table);
-    s_unreadCharacterDatas = std::move(read.unread);
+    characterDatas = std::move(read->records);
+    s_unreadCharacterDatas = std::move(read->unread);
     return characterDatas;
 }
 

@@ -49,38 +49,26 @@ int AnimationCurve::AddKey(const Key& key) {
     return static_cast<int>(inserted - _keys.begin());
 }
 
-std::optional<AnimationCurve> AnimationCurve::FromJson(const nlohmann::json& data, std::string& error) {
+Result<AnimationCurve> AnimationCurve::FromJson(const nlohmann::json& data) {
     static constexpr const char* FieldNames[4] = {"time", "value", "inTangent", "outTangent"};
-    if (!data.is_object()) {
-        error = "curve: expected an object with \"keys\"";
-        return std::nullopt;
-    }
+    if (!data.is_object()) return Failure{"curve: expected an object with \"keys\""};
     auto keys = data.find("keys");
-    if (keys == data.end()) {
-        error = "keys: missing";
-        return std::nullopt;
-    }
-    if (!keys->is_array()) {
-        error = "keys: expected an array of [time, value, inTangent, outTangent]";
-        return std::nullopt;
-    }
+    if (keys == data.end()) return Failure{"keys: missing"};
+    if (!keys->is_array()) return Failure{"keys: expected an array of [time, value, inTangent, outTangent]"};
     std::vector<Key> out;
     out.reserve(keys->size());
     for (size_t i = 0; i < keys->size(); ++i) {
         const nlohmann::json& entry = (*keys)[i];
         std::string where = "keys[" + std::to_string(i) + "]";
-        if (!entry.is_array() || entry.size() < 2 || entry.size() > 4) {
-            error = where + ": expected [time, value] with up to two tangents";
-            return std::nullopt;
-        }
+        if (!entry.is_array() || entry.size() < 2 || entry.size() > 4)
+            return Failure{where + ": expected [time, value] with up to two tangents"};
         float numbers[4] = {0.0f, 0.0f, 0.0f, 0.0f};
         for (size_t j = 0; j < entry.size(); ++j) {
             const nlohmann::json& n = entry[j];
             double v = n.is_number() ? n.get<double>() : NAN;
-            if (!std::isfinite(v) || std::fabs(v) > 3.0e38) {
-                error = where + "[" + std::to_string(j) + "] (" + FieldNames[j] + "): expected a number";
-                return std::nullopt;
-            }
+            if (!std::isfinite(v) || std::fabs(v) > 3.0e38)
+                return Failure{where + "[" + std::to_string(j) + "] (" + FieldNames[j] +
+                               "): expected a number"};
             numbers[j] = static_cast<float>(v);
         }
         out.push_back({numbers[0], numbers[1], numbers[2], numbers[3]});
@@ -97,9 +85,8 @@ nlohmann::json AnimationCurve::ToJson() const {
 
 bool FieldCodec<AnimationCurve, void>::Read(const nlohmann::json& value, AnimationCurve& out,
                                             ReadContext& ctx) {
-    std::string error;
-    std::optional<AnimationCurve> curve = AnimationCurve::FromJson(value, error);
-    if (!curve) return ctx.Error(error), false;
+    Result<AnimationCurve> curve = AnimationCurve::FromJson(value);
+    if (!curve) return ctx.Error("is not a curve (" + curve.Error() + ")"), false;
     out = std::move(*curve);
     return true;
 }

@@ -2,9 +2,10 @@
 // A curve of authored keys evaluated by cubic Hermite interpolation. Tangents are slopes (value per
 // unit of time). Before the first key and after the last the curve holds the end values.
 
+#include "engine/core/Result.h"
+
 #include <nlohmann/json_fwd.hpp>
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,9 +50,8 @@ public:
     float EndTime() const { return _keys.empty() ? 0.0f : _keys.back().time; }
 
     // Reads {"keys": [[time, value, inTangent, outTangent], ...]}; the tangents may be left out
-    // (0). On bad data returns none and sets `error` to a message naming the field, e.g.
-    // "keys[2][0] (time): expected a number".
-    static std::optional<AnimationCurve> FromJson(const nlohmann::json& data, std::string& error);
+    // (0). On bad data the error names the field, e.g. "keys[2][0] (time): expected a number".
+    static Result<AnimationCurve> FromJson(const nlohmann::json& data);
     nlohmann::json ToJson() const;
 
     bool operator==(const AnimationCurve&) const = default;

@@ -91,15 +91,16 @@ int AnimatorController::DefaultState(int layer) const {
 }
 
 std::shared_ptr<AnimatorController> AnimatorController::LoadFromResources(const std::string& path) {
-    std::string error;
-    auto json = Resources::ReadJson(path, &error);
+    Result<Json> json = Resources::ReadJson(path);
     if (!json) {
-        Log::Error(error.empty() ? "Resources: no animator controller at assets/" + path + ".json" : error);
+        Log::Error(json.HasError()
+                       ? json.Error()
+                       : "Resources: no animator controller at " + Resources::FilePath(path, ".json"));
         return nullptr;
     }
     auto controller = std::make_shared<AnimatorController>();
     ReadContext ctx;
-    ctx.source = "assets/" + path + ".json";
+    ctx.source = Resources::FilePath(path, ".json");
     ctx.objectPath = "AnimatorController";
     detail::ReadRecord(typeid(AnimatorController), controller.get(), *json, ctx);
     if (controller->name.empty()) controller->name = path;

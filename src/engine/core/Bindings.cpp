@@ -39,21 +39,22 @@ void Bindings::Invoke() const {
 }
 
 bool FieldCodec<Bindings>::Read(const Json& v, Bindings& out, ReadContext& ctx) {
-    if (!v.is_array()) return ctx.Error("expected an array of bindings"), false;
+    if (!v.is_array()) return ctx.Error("must be an array of bindings"), false;
     out._items.clear();
     out._items.resize(v.size());
     bool ok = true;
     for (size_t i = 0; i < v.size(); ++i) {
         const Json& b = v[i];
         if (!b.is_object() || !b.contains("method") || !b["method"].is_string()) {
-            ctx.Error("a binding needs \"target\", \"component\" and \"method\"");
+            ctx.Error("must hold bindings with \"target\", \"component\" and \"method\"");
             ok = false;
             continue;
         }
         Binding& item = out._items[i];
         if (b.contains("target"))
             ok = FieldCodec<Ref<SceneObject>>::Read(b["target"], item.target, ctx) && ok;
-        item.component = b.value("component", std::string());
+        if (b.contains("component"))
+            ok = FieldCodec<std::string>::Read(b["component"], item.component, ctx) && ok;
         item.method = b["method"].get<std::string>();
         if (b.contains("argument")) item.argument = b["argument"];
     }

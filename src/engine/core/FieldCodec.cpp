@@ -4,35 +4,77 @@
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
 
+#include <algorithm>
+#include <sstream>
+
 namespace engine {
 
-void ReadContext::Error(const std::string& message) {
+std::string ReadContext::Where() const {
+    std::string where = source.empty() ? std::string("data") : source;
+    where += ": ";
+    if (!objectPath.empty()) where += "object '" + objectPath + "': ";
+    return where;
+}
+
+std::string ReadContext::Below(const std::string& member) const {
+    return field.empty() ? member : field + "." + member;
+}
+
+void ReadContext::Error(const std::string& reason) {
+    std::string message = Where() + "field \"" + field + "\" " + reason;
+    if (!consequence.empty()) message += "; " + consequence;
+    if (!failed) firstError = message;
     failed = true;
-    Log::Error(source.empty() ? std::string("data") : source, ": object '", objectPath, "': field '", field,
-               "': ", message);
+    Log::Error(message);
 }
 
 namespace detail {
 
 bool ReadRecord(std::type_index type, void* self, const Json& value, ReadContext& ctx) {
     const TypeInfo* info = Registry::Instance().Find(type);
-    if (!info) return ctx.Error("its type is not registered"), false;
-    if (!value.is_object()) return ctx.Error("expected an object for " + info->name), false;
+    if (!info) return ctx.Error("has a type that is not registered"), false;
+    if (!value.is_object()) return ctx.Error("must be an object"), false;
+    return ReadFields(*info, self, value, ctx);
+}
+
+bool ReadFields(const TypeInfo& info, void* self, const Json& object, ReadContext& ctx,
+                std::initializer_list<const char*> reserved) {
+    // The type and its bases, base first, each with `self` as that type.
+    std::vector<std::pair<const TypeInfo*, void*>> chain;
+    void* at = self;
+    for (const TypeInfo* t = &info; t; t = t->base) {
+        chain.emplace_back(t, at);
+        if (t->base && t->toBase) at = t->toBase(at);
+    }
+    std::reverse(chain.begin(), chain.end());
+
+    auto isReserved = [&](const std::string& key) {
+        return std::any_of(reserved.begin(), reserved.end(), [&](const char* r) { return key == r; });
+    };
     bool ok = true;
-    std::string outer = ctx.field;
-    for (auto it = value.begin(); it != value.end(); ++it) {
-        if (!it.key().empty() && it.key()[0] == '$') continue;
-        void* target = self;
-        const FieldInfo* f = info->FindField(it.key(), target);
-        ctx.field = outer.empty() ? it.key() : outer + "." + it.key();
-        if (!f) {
-            Log::Warning(ctx.source, ": object '", ctx.objectPath, "': ", info->name, " has no field '",
-                         it.key(), "'");
-            continue;
+    const std::string outer = ctx.field;
+    for (auto& [type, typed] : chain) {
+        for (const FieldInfo& f : type->fields) {
+            auto it = object.find(f.name);
+            if (it == object.end() || isReserved(f.name)) continue;
+            void* declaring = self;
+            if (info.FindField(f.name, declaring) != &f) continue; // a derived type's field of that name
+            ctx.field = outer.empty() ? f.name : outer + "." + f.name;
+            ok = f.read(typed, *it, ctx) && ok;
         }
-        ok = f->read(target, it.value(), ctx) && ok;
     }
     ctx.field = outer;
+
+    if (!ctx.warnUnknownFields) return ok;
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const std::string& key = it.key();
+        if (!key.empty() && key[0] == '$') continue;
+        if (isReserved(key)) continue;
+        void* declaring = self;
+        if (info.FindField(key, declaring)) continue;
+        Log::Warning(ctx.Where(), "unknown ", info.isComponent ? info.name + " " : std::string(), "field \"",
+                     ctx.Below(key), "\" ignored");
+    }
     return ok;
 }
 
@@ -48,21 +90,33 @@ Json WriteRecord(std::type_index type, const void* self) {
 }
 
 bool EnumFromJson(std::type_index type, const Json& value, int& out, ReadContext& ctx) {
+    const auto* names = Registry::Instance().EnumNames(type);
     if (value.is_number_integer()) {
-        out = value.get<int>();
-        return true;
-    }
-    if (value.is_string()) {
-        if (auto* names = Registry::Instance().EnumNames(type)) {
-            for (auto& [name, v] : *names)
-                if (name == value.get<std::string>()) {
-                    out = v;
-                    return true;
-                }
+        // A number must be one of the named values, when there are names.
+        int number = 0;
+        if (!ReadNumber(value, number, ctx, std::numeric_limits<int>::lowest(),
+                        std::numeric_limits<int>::max()))
+            return false;
+        if (!names ||
+            std::any_of(names->begin(), names->end(), [&](auto& n) { return n.second == number; })) {
+            out = number;
+            return true;
         }
-        return ctx.Error("unknown value '" + value.get<std::string>() + "'"), false;
+    } else if (value.is_string() && names) {
+        for (auto& [name, v] : *names)
+            if (name == value.get<std::string>()) {
+                out = v;
+                return true;
+            }
     }
-    return ctx.Error("expected an enum name or number"), false;
+    if (!names || names->empty()) return ctx.Error("must be a whole number"), false;
+    std::string expected = "must be ";
+    for (size_t i = 0; i < names->size(); ++i) {
+        if (i > 0) expected += i + 1 == names->size() ? " or " : ", ";
+        expected += "\"" + (*names)[i].first + "\"";
+    }
+    if (value.is_string()) expected += ", not \"" + value.get<std::string>() + "\"";
+    return ctx.Error(expected), false;
 }
 
 Json EnumToJson(std::type_index type, int value) {
@@ -73,9 +127,7 @@ Json EnumToJson(std::type_index type, int value) {
 }
 
 bool ReadFloat(const Json& v, float& out, ReadContext& ctx) {
-    if (!v.is_number()) return ctx.Error("expected a number"), false;
-    out = v.get<float>();
-    return true;
+    return ReadNumber(v, out, ctx, std::numeric_limits<float>::lowest(), std::numeric_limits<float>::max());
 }
 
 bool ReadFloats(const Json& v, float* out, int count, ReadContext& ctx) {
@@ -91,7 +143,13 @@ bool ReadFloats(const Json& v, float* out, int count, ReadContext& ctx) {
         }
         return true;
     }
-    return ctx.Error("expected an array of " + std::to_string(count) + " numbers"), false;
+    return ctx.Error("must be an array of " + std::to_string(count) + " numbers"), false;
+}
+
+std::string RangeText(double min, double max) {
+    std::ostringstream text;
+    text << min << " to " << max;
+    return text.str();
 }
 
 } // namespace detail
@@ -99,7 +157,7 @@ bool ReadFloats(const Json& v, float* out, int count, ReadContext& ctx) {
 bool FieldCodec<Color>::Read(const Json& v, Color& out, ReadContext& ctx) {
     if (v.is_string()) {
         if (Color::FromHex(v.get<std::string>().c_str(), out)) return true;
-        return ctx.Error("bad colour text '" + v.get<std::string>() + "'"), false;
+        return ctx.Error("must be [r, g, b, a] or \"#RRGGBB\", not \"" + v.get<std::string>() + "\""), false;
     }
     if (v.is_array() && (v.size() == 3 || v.size() == 4)) {
         float c[4] = {1, 1, 1, 1};
@@ -108,7 +166,7 @@ bool FieldCodec<Color>::Read(const Json& v, Color& out, ReadContext& ctx) {
         out = {c[0], c[1], c[2], c[3]};
         return true;
     }
-    return ctx.Error("expected [r, g, b, a] or \"#RRGGBB\""), false;
+    return ctx.Error("must be [r, g, b, a] or \"#RRGGBB\""), false;
 }
 
 } // namespace engine

@@ -3,17 +3,24 @@
 //   {"$ref": "Child/Path"}        an object (or a component on it) inside the same template;
 //                                 "Child/Path#Type" picks a component by type name, "." is the root
 //   {"$asset": "Skins/Basic"}     another resource, through Resources::Load<T>
+// A value that does not fit its field (a text for a number, a number outside the field's type or its
+// registered range) is an error naming the source, the object and the field, and leaves the field as
+// it was.
 
 #include "engine/core/Json.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Result.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Math.h"
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <type_traits>
 #include <typeindex>
@@ -23,26 +30,76 @@ namespace engine {
 
 // Where a value is being read, for messages, and how references are resolved.
 struct ReadContext {
-    std::string source;
-    std::string objectPath;
-    std::string field;
+    std::string source;     // the file or other origin: "assets/Levels/Level_1.json"
+    std::string objectPath; // the object inside it, when there is one
+    std::string field;      // the path of the field being read: "units.inter.loadSeconds"
+    // What a failed read means for the whole, appended to each error ("scenario not applied").
+    std::string consequence;
+    // Data from a service may carry members this side does not know; they are not worth a warning.
+    bool warnUnknownFields = true;
     // Resolves a "$ref" path; set while a template is instantiated.
     std::function<SceneObject*(const std::string& path)> resolveObject;
     // References are resolved after every object of the template exists.
     std::vector<std::function<void()>>* deferred = nullptr;
     bool failed = false;
+    std::string firstError; // the first error's message, for a Result
 
-    // Logs "<source>: object '<path>': field '<field>': <message>" and marks the read failed.
-    void Error(const std::string& message);
+    // "<source>: object '<objectPath>': " (or without the object part).
+    std::string Where() const;
+    // The path of a member below the current field: "units" and "inter" give "units.inter".
+    std::string Below(const std::string& member) const;
+    // Logs "<where>field "<field>" <reason>[; <consequence>]" and marks the read failed.
+    void Error(const std::string& reason);
 };
+
+struct TypeInfo;
 
 namespace detail {
 bool ReadRecord(std::type_index type, void* self, const Json& value, ReadContext& ctx);
+// Reads the members of `object` into the registered fields of `self`, in registration order, base
+// type first; members named in `reserved` or starting with '$' are someone else's, any other member
+// that names no field is warned about.
+bool ReadFields(const TypeInfo& info, void* self, const Json& object, ReadContext& ctx,
+                std::initializer_list<const char*> reserved = {});
 Json WriteRecord(std::type_index type, const void* self);
 bool EnumFromJson(std::type_index type, const Json& value, int& out, ReadContext& ctx);
 Json EnumToJson(std::type_index type, int value);
 bool ReadFloat(const Json& v, float& out, ReadContext& ctx);
 bool ReadFloats(const Json& v, float* out, int count, ReadContext& ctx);
+std::string RangeText(double min, double max);
+
+// The one check of a number against its field: whole numbers for integer fields, and every value
+// within [min, max] (the field's type, or a range registered with the field). `out` is written only
+// when the value fits.
+template <typename T> bool ReadNumber(const Json& v, T& out, ReadContext& ctx, T min, T max) {
+    if constexpr (std::is_integral_v<T>) {
+        const std::string expected =
+            "must be a whole number from " + std::to_string(min) + " to " + std::to_string(max);
+        // long double holds every 64-bit integer exactly, so the bounds compare without rounding.
+        long double value = 0;
+        if (v.is_number_unsigned())
+            value = static_cast<long double>(v.get<uint64_t>());
+        else if (v.is_number_integer())
+            value = static_cast<long double>(v.get<int64_t>());
+        else if (v.is_number_float() && std::trunc(v.get<double>()) == v.get<double>())
+            value = static_cast<long double>(v.get<double>());
+        else
+            return ctx.Error(expected), false;
+        if (value < static_cast<long double>(min) || value > static_cast<long double>(max))
+            return ctx.Error(expected), false;
+        out = v.is_number_unsigned()  ? static_cast<T>(v.get<uint64_t>())
+              : v.is_number_integer() ? static_cast<T>(v.get<int64_t>())
+                                      : static_cast<T>(value);
+        return true;
+    } else {
+        if (!v.is_number()) return ctx.Error("must be a number"), false;
+        const double value = v.get<double>();
+        if (!(value >= static_cast<double>(min) && value <= static_cast<double>(max)))
+            return ctx.Error("must be from " + RangeText(min, max)), false;
+        out = static_cast<T>(value);
+        return true;
+    }
+}
 } // namespace detail
 
 // Records registered with Registry::Record, read member by member.
@@ -53,47 +110,36 @@ template <typename T, typename Enable = void> struct FieldCodec {
     static Json Write(const T& value) { return detail::WriteRecord(typeid(T), &value); }
 };
 
+// Reads a registered record whole, starting from `start`: the record when every field was good,
+// otherwise the first error (every error has been logged by then).
+template <typename T> Result<T> ReadRecord(const Json& value, ReadContext& ctx, T start = T{}) {
+    ctx.failed = false;
+    ctx.firstError.clear();
+    if (!FieldCodec<T>::Read(value, start, ctx) || ctx.failed) return Failure{ctx.firstError};
+    return start;
+}
+
 template <> struct FieldCodec<bool> {
     static bool Read(const Json& v, bool& out, ReadContext& ctx) {
-        if (v.is_boolean())
-            out = v.get<bool>();
-        else if (v.is_number())
-            out = v.get<double>() != 0.0;
-        else
-            return ctx.Error("expected a boolean"), false;
+        if (!v.is_boolean()) return ctx.Error("must be true or false"), false;
+        out = v.get<bool>();
         return true;
     }
     static Json Write(bool v) { return v; }
 };
 
 template <typename T>
-struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
+struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
     static bool Read(const Json& v, T& out, ReadContext& ctx) {
-        if (v.is_number_integer())
-            out = static_cast<T>(v.get<int64_t>());
-        else if (v.is_number())
-            out = static_cast<T>(std::llround(v.get<double>()));
-        else if (v.is_boolean())
-            out = v.get<bool>() ? 1 : 0;
-        else
-            return ctx.Error("expected an integer"), false;
-        return true;
-    }
-    static Json Write(T v) { return v; }
-};
-
-template <typename T> struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
-    static bool Read(const Json& v, T& out, ReadContext& ctx) {
-        if (!v.is_number()) return ctx.Error("expected a number"), false;
-        out = static_cast<T>(v.get<double>());
-        return true;
+        return detail::ReadNumber(v, out, ctx, std::numeric_limits<T>::lowest(),
+                                  std::numeric_limits<T>::max());
     }
     static Json Write(T v) { return v; }
 };
 
 template <> struct FieldCodec<std::string> {
     static bool Read(const Json& v, std::string& out, ReadContext& ctx) {
-        if (!v.is_string()) return ctx.Error("expected a text"), false;
+        if (!v.is_string()) return ctx.Error("must be a text"), false;
         out = v.get<std::string>();
         return true;
     }
@@ -153,12 +199,16 @@ template <> struct FieldCodec<Json> {
 
 template <typename T> struct FieldCodec<std::vector<T>> {
     static bool Read(const Json& v, std::vector<T>& out, ReadContext& ctx) {
-        if (!v.is_array()) return ctx.Error("expected an array"), false;
+        if (!v.is_array()) return ctx.Error("must be an array"), false;
         out.clear();
         out.resize(v.size());
         bool ok = true;
-        for (size_t i = 0; i < v.size(); ++i)
+        const std::string outer = ctx.field;
+        for (size_t i = 0; i < v.size(); ++i) {
+            ctx.field = outer + "[" + std::to_string(i) + "]";
             ok = FieldCodec<T>::Read(v[i], out[i], ctx) && ok;
+        }
+        ctx.field = outer;
         return ok;
     }
     static Json Write(const std::vector<T>& values) {
@@ -169,11 +219,27 @@ template <typename T> struct FieldCodec<std::vector<T>> {
     }
 };
 
+// A set is authored as an array; repeats are one member.
+template <typename T> struct FieldCodec<std::set<T>> {
+    static bool Read(const Json& v, std::set<T>& out, ReadContext& ctx) {
+        std::vector<T> items;
+        if (!FieldCodec<std::vector<T>>::Read(v, items, ctx)) return false;
+        out = std::set<T>(items.begin(), items.end());
+        return true;
+    }
+    static Json Write(const std::set<T>& values) {
+        return FieldCodec<std::vector<T>>::Write(std::vector<T>(values.begin(), values.end()));
+    }
+};
+
 // Authored key-value tables: a JSON object, or an array of [key, value] pairs for non-text keys.
 template <typename K, typename V> struct FieldCodec<std::map<K, V>> {
     static bool Read(const Json& v, std::map<K, V>& out, ReadContext& ctx) {
-        out.clear();
+        if (!v.is_object() && !v.is_array())
+            return ctx.Error("must be an object (or an array of [key, value] pairs)"), false;
+        std::map<K, V> result;
         bool ok = true;
+        const std::string outer = ctx.field;
         if (v.is_object()) {
             for (auto it = v.begin(); it != v.end(); ++it) {
                 K key{};
@@ -181,17 +247,26 @@ template <typename K, typename V> struct FieldCodec<std::map<K, V>> {
                     key = it.key();
                 else
                     ok = FieldCodec<K>::Read(Json(it.key()), key, ctx) && ok;
-                ok = FieldCodec<V>::Read(it.value(), out[key], ctx) && ok;
+                ctx.field = outer.empty() ? it.key() : outer + "." + it.key();
+                ok = FieldCodec<V>::Read(it.value(), result[key], ctx) && ok;
+                ctx.field = outer;
             }
-            return ok;
+        } else {
+            for (size_t i = 0; i < v.size(); ++i) {
+                const Json& pair = v[i];
+                ctx.field = outer + "[" + std::to_string(i) + "]";
+                if (!pair.is_array() || pair.size() != 2) {
+                    ctx.Error("must be a [key, value] pair");
+                    ok = false;
+                } else {
+                    K key{};
+                    ok = FieldCodec<K>::Read(pair[0], key, ctx) && ok;
+                    ok = FieldCodec<V>::Read(pair[1], result[key], ctx) && ok;
+                }
+                ctx.field = outer;
+            }
         }
-        if (!v.is_array()) return ctx.Error("expected an object or an array of pairs"), false;
-        for (auto& pair : v) {
-            if (!pair.is_array() || pair.size() != 2) return ctx.Error("expected [key, value] pairs"), false;
-            K key{};
-            ok = FieldCodec<K>::Read(pair[0], key, ctx) && ok;
-            ok = FieldCodec<V>::Read(pair[1], out[key], ctx) && ok;
-        }
+        out = std::move(result);
         return ok;
     }
     static Json Write(const std::map<K, V>& m) {
@@ -209,9 +284,9 @@ template <typename T> struct FieldCodec<Ref<T>> {
             return true;
         }
         if (!v.is_object() || !v.contains("$ref") || !v["$ref"].is_string())
-            return ctx.Error("expected {\"$ref\": \"path\"}"), false;
+            return ctx.Error("must be {\"$ref\": \"path\"}"), false;
         if (!ctx.resolveObject || !ctx.deferred)
-            return ctx.Error("a $ref is only allowed inside a template"), false;
+            return ctx.Error("holds a $ref, which is only allowed inside a template"), false;
         std::string path = v["$ref"].get<std::string>();
         std::string typeName;
         if (auto hash = path.find('#'); hash != std::string::npos) {
@@ -224,13 +299,14 @@ template <typename T> struct FieldCodec<Ref<T>> {
         Ref<T>* target = &out;
         ctx.deferred->push_back([target, path, typeName, resolve, where]() mutable {
             SceneObject* object = resolve(path);
-            if (!object) return where.Error("$ref '" + path + "' names no object");
+            if (!object) return where.Error("names '" + path + "', which is no object");
             if constexpr (std::is_same_v<T, SceneObject>) {
                 *target = Ref<T>(object);
             } else {
                 T* typed = typeName.empty() ? object->template GetComponent<T>()
                                             : dynamic_cast<T*>(object->GetComponent(typeName));
-                if (!typed) return where.Error("$ref '" + path + "' has no component of the field's type");
+                if (!typed)
+                    return where.Error("names '" + path + "', which has no component of the field's type");
                 *target = Ref<T>(typed);
             }
         });
@@ -246,10 +322,11 @@ template <typename T> struct FieldCodec<std::shared_ptr<const T>> {
             return true;
         }
         if (!v.is_object() || !v.contains("$asset") || !v["$asset"].is_string())
-            return ctx.Error("expected {\"$asset\": \"path\"}"), false;
+            return ctx.Error("must be {\"$asset\": \"path\"}"), false;
         std::string path = v["$asset"].get<std::string>();
-        out = Resources::Load<T>(path);
-        if (!out) return ctx.Error("asset '" + path + "' could not be loaded"), false;
+        auto loaded = Resources::Load<T>(path);
+        if (!loaded) return ctx.Error("names the asset '" + path + "', which could not be loaded"), false;
+        out = std::move(loaded);
         return true;
     }
     static Json Write(const std::shared_ptr<const T>&) { return nullptr; }

@@ -20,6 +20,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -81,6 +82,31 @@ public:
                       [member](const void* self) {
                           return FieldCodec<F>::Write(static_cast<const T*>(self)->*member);
                       }});
+        return *this;
+    }
+    // A number field that must lie within [min, max]; a value outside is an error like a wrong type.
+    template <typename F>
+    TypeBuilder& Field(const char* name, F T::*member, std::type_identity_t<F> min,
+                       std::type_identity_t<F> max) {
+        static_assert(std::is_arithmetic_v<F> && !std::is_same_v<F, bool>, "a range needs a number field");
+        _info.fields.push_back(
+            FieldInfo{name,
+                      [member, min, max](void* self, const Json& value, ReadContext& ctx) {
+                          return detail::ReadNumber(value, static_cast<T*>(self)->*member, ctx, min, max);
+                      },
+                      [member](const void* self) {
+                          return FieldCodec<F>::Write(static_cast<const T*>(self)->*member);
+                      }});
+        return *this;
+    }
+    // A field read by `read(record, value, ctx)`, for the few whose reading needs the rest of the
+    // record (fields are read in registration order); it is not written back.
+    TypeBuilder& Field(const char* name, std::function<bool(T&, const Json&, ReadContext&)> read) {
+        _info.fields.push_back(FieldInfo{name,
+                                         [read](void* self, const Json& value, ReadContext& ctx) {
+                                             return read(*static_cast<T*>(self), value, ctx);
+                                         },
+                                         nullptr});
         return *this;
     }
     template <typename R, typename... A> TypeBuilder& Method(const char* name, R (T::*method)(A...)) {

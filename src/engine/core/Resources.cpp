@@ -30,21 +30,19 @@ State& S() {
 }
 
 std::shared_ptr<void> LoadRecord(const TypeInfo& info, const std::string& path) {
-    std::string error;
-    auto json = Resources::ReadJson(path, &error);
+    Result<Json> json = Resources::ReadJson(path);
     if (!json) {
-        if (!error.empty()) Log::Error(error);
+        if (json.HasError()) Log::Error(json.Error());
         return nullptr;
     }
+    ReadContext ctx;
+    ctx.source = Resources::FilePath(path, ".json");
+    ctx.objectPath = info.name;
     if (json->contains("$record") && (*json)["$record"] != info.name) {
-        Log::Error("assets/", path, ".json: holds a ", (*json)["$record"].dump(), " record, not a ",
-                   info.name);
+        Log::Error(ctx.source, ": holds a ", (*json)["$record"].dump(), " record, not a ", info.name);
         return nullptr;
     }
     auto record = info.makeRecord();
-    ReadContext ctx;
-    ctx.source = "assets/" + path + ".json";
-    ctx.objectPath = info.name;
     detail::ReadRecord(info.type, record.get(), *json, ctx);
     return record;
 }
@@ -56,7 +54,9 @@ void Resources::SetRoot(const std::string& directory) {
     S().cache.clear();
 }
 
-const char* Resources::BuildRoot() { return WEBROPE_ASSETS_DIR; }
+const char* Resources::BuildRoot() {
+    return WEBROPE_ASSETS_DIR;
+}
 
 const std::string& Resources::Root() {
     std::lock_guard lock(S().mutex);
@@ -86,25 +86,14 @@ bool Resources::Exists(const std::string& path, const std::string& extension) {
     return !file.empty() && std::filesystem::is_regular_file(file, ec);
 }
 
-std::optional<Json> Resources::ReadJson(const std::string& path, std::string* error) {
+Result<Json> Resources::ReadJson(const std::string& path) {
     std::string file = FilePath(path, ".json");
-    if (file.empty()) {
-        if (error) *error = "Resources: refused the unsafe resource path '" + path + "'";
-        return std::nullopt;
-    }
+    if (file.empty()) return Failure{"Resources: refused the unsafe resource path '" + path + "'"};
     std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        if (error) error->clear(); // plainly missing: the caller decides whether that is an error
-        return std::nullopt;
-    }
+    if (!in) return {};
     std::stringstream buffer;
     buffer << in.rdbuf();
-    try {
-        return Json::parse(buffer.str());
-    } catch (const Json::parse_error& e) {
-        if (error) *error = "assets/" + path + ".json: bad JSON: " + e.what();
-        return std::nullopt;
-    }
+    return ParseJson(buffer.str(), file);
 }
 
 std::vector<std::string> Resources::List(const std::string& folder) {

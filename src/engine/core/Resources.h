@@ -1,15 +1,16 @@
 #pragma once
-// Authored data under assets/, loaded by path without extension and cached:
-//   Resources::Load<CharacterAsset>("Skins/Basic") reads assets/Skins/Basic.json.
-// Load returns null when the resource is missing or bad (the reason is logged).
+// Authored data under the asset root (assets/ of the checkout unless set otherwise), loaded by path
+// without extension and cached:
+//   Resources::Load<CharacterAsset>("Skins/Basic") reads <root>/Skins/Basic.json.
+// Load returns null when the resource is missing or bad (the reason is logged, naming the file).
 
 #include "engine/core/Json.h"
+#include "engine/core/Result.h"
 
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <string>
 #include <typeindex>
 
@@ -40,8 +41,9 @@ public:
     // (absolute, or with a ".." segment) so authored data cannot reach outside the assets folder.
     static std::string FilePath(const std::string& path, const std::string& extension);
     static bool Exists(const std::string& path, const std::string& extension = ".json");
-    // Reads and parses a JSON resource; the error names the file and the reason.
-    static std::optional<Json> ReadJson(const std::string& path, std::string* error = nullptr);
+    // Reads and parses a JSON resource: its JSON, nothing when the file is plainly missing (the
+    // caller decides whether that is an error), or an error naming the file and the reason.
+    static Result<Json> ReadJson(const std::string& path);
     // Resource paths (without extension) of the JSON files directly in a folder, sorted.
     static std::vector<std::string> List(const std::string& folder);
     static void ClearCache();

@@ -13,17 +13,17 @@ const std::string& Template::Name() const {
 }
 
 std::shared_ptr<Template> Template::LoadFromResources(const std::string& path) {
-    std::string error;
-    auto json = Resources::ReadJson(path, &error);
+    Result<Json> json = Resources::ReadJson(path);
     if (!json) {
-        if (!error.empty()) Log::Error(error);
+        if (json.HasError()) Log::Error(json.Error());
         return nullptr;
     }
+    const std::string source = Resources::FilePath(path, ".json");
     if (!json->is_object()) {
-        Log::Error("assets/", path, ".json: a template must be a JSON object");
+        Log::Error(source, ": a template must be a JSON object");
         return nullptr;
     }
-    return std::make_shared<Template>("assets/" + path + ".json", std::move(*json));
+    return std::make_shared<Template>(source, std::move(*json));
 }
 
 } // namespace engine

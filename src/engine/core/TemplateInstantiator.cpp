@@ -264,23 +264,12 @@ void TemplateInstantiator::ApplyFields(Component& c, const Json& fields, Scope& 
     ctx.deferred = &_deferred;
     Scope* s = &scope;
     ctx.resolveObject = [this, s](const std::string& path) { return Resolve(*s, path); };
-    for (auto it = fields.begin(); it != fields.end(); ++it) {
-        const std::string& key = it.key();
-        if (skipReserved && (key == "type" || key == "enabled")) continue;
-        if (key == "enabled" && it->is_boolean()) {
-            c._enabled = it->get<bool>();
-            continue;
-        }
-        void* self = c.Type()->fromComponent(&c);
-        const FieldInfo* f = c.Type()->FindField(key, self);
-        if (!f) {
-            Log::Warning(scope.source, ": object '", ctx.objectPath, "': ", c.TypeName(), " has no field '",
-                         key, "'");
-            continue;
-        }
-        ctx.field = key;
-        f->read(self, it.value(), ctx);
+    if (auto it = fields.find("enabled"); it != fields.end() && !skipReserved) {
+        ctx.field = "enabled";
+        FieldCodec<bool>::Read(*it, c._enabled, ctx);
+        ctx.field.clear();
     }
+    detail::ReadFields(*c.Type(), c.Type()->fromComponent(&c), fields, ctx, {"type", "enabled"});
 }
 
 SceneObject* TemplateInstantiator::Resolve(const Scope& scope, const std::string& path) const {

@@ -33,11 +33,11 @@ PhysicsSettings PhysicsSettings::Load() {
     if (auto asset = Resources::Load<PhysicsSettings>(ResourcePath)) {
         settings = *asset;
     } else {
-        Log::Warning("Physics: assets/", ResourcePath,
-                     ".json is missing or unreadable; using the built-in layers, where every pair collides");
+        Log::Warning("Physics: ", Resources::FilePath(ResourcePath, ".json"),
+                     " is missing or unreadable; using the built-in layers, where every pair collides");
         settings.layers = DefaultLayers();
     }
-    const std::string source = "assets/" + std::string(ResourcePath) + ".json";
+    const std::string source = Resources::FilePath(ResourcePath, ".json");
     if (settings.layers.size() > 32) {
         Log::Error(source, ": names ", settings.layers.size(), " layers; only the first 32 are used");
         settings.layers.resize(32);

@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsSystem.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -79,7 +80,7 @@ PhysicsSystem::PhysicsSystem(World& world, const PhysicsSettings& settings)
     _dynamics->setForceUpdateAllAabbs(false);
     _filter = std::make_unique<PairFilter>(*this);
     _dynamics->getPairCache()->setOverlapFilterCallback(_filter.get());
-    _matrix = settings.CollisionMatrix("assets/" + std::string(PhysicsSettings::ResourcePath) + ".json");
+    _matrix = settings.CollisionMatrix(Resources::FilePath(PhysicsSettings::ResourcePath, ".json"));
     _queriesHitTriggers = settings.queriesHitTriggers;
     SetGravity(settings.gravity);
 }

@@ -20,14 +20,14 @@ constexpr std::array<std::pair<const char*, RigidBodyConstraints>, 10> Names{{
 }};
 
 bool ReadName(const Json& v, RigidBodyConstraints& out, ReadContext& ctx) {
-    if (!v.is_string()) return ctx.Error("expected a constraint name"), false;
+    if (!v.is_string()) return ctx.Error("must be a constraint name"), false;
     const std::string name = v.get<std::string>();
     for (auto& [n, value] : Names)
         if (name == n) {
             out = out | value;
             return true;
         }
-    return ctx.Error("unknown constraint '" + name + "'"), false;
+    return ctx.Error("names an unknown constraint '" + name + "'"), false;
 }
 } // namespace
 
@@ -43,7 +43,7 @@ bool FieldCodec<RigidBodyConstraints>::Read(const Json& v, RigidBodyConstraints&
         for (auto& item : v)
             if (!ReadName(item, value, ctx)) return false;
     } else {
-        return ctx.Error("expected a constraint name, a list of names or a number"), false;
+        return ctx.Error("must be a constraint name, a list of names or a number"), false;
     }
     out = value;
     return true;

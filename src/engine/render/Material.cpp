@@ -39,13 +39,13 @@ bool FieldCodec<std::shared_ptr<Material>>::Read(const Json& v, std::shared_ptr<
         out.reset();
         return true;
     }
-    if (!v.is_object()) return ctx.Error("expected {\"$asset\": \"path\"} or a material object"), false;
+    if (!v.is_object()) return ctx.Error("must be {\"$asset\": \"path\"} or a material object"), false;
     if (v.contains("$asset")) {
-        if (!v["$asset"].is_string()) return ctx.Error("expected {\"$asset\": \"path\"}"), false;
+        if (!v["$asset"].is_string()) return ctx.Error("must be {\"$asset\": \"path\"}"), false;
         std::string path = v["$asset"].get<std::string>();
         // Cached resources are shared by design: every renderer that names the asset wears this one.
         auto loaded = std::const_pointer_cast<Material>(Resources::Load<Material>(path));
-        if (!loaded) return ctx.Error("material '" + path + "' could not be loaded"), false;
+        if (!loaded) return ctx.Error("names the material '" + path + "', which could not be loaded"), false;
         if (loaded->_assetPath.empty()) loaded->_assetPath = path;
         out = std::move(loaded);
         return true;

@@ -38,11 +38,11 @@ std::string NameOf(const std::string& path) {
 } // namespace
 
 std::shared_ptr<Sprite> Sprite::LoadFromResources(const std::string& path) {
-    std::string error;
     auto sprite = std::make_shared<Sprite>();
-    if (auto json = Resources::ReadJson(path, &error)) {
+    Result<Json> json = Resources::ReadJson(path);
+    if (json) {
         ReadContext ctx;
-        ctx.source = "assets/" + path + ".json";
+        ctx.source = Resources::FilePath(path, ".json");
         ctx.objectPath = "Sprite";
         detail::ReadRecord(typeid(Sprite), sprite.get(), *json, ctx);
         if (sprite->name.empty()) sprite->name = NameOf(path);
@@ -50,26 +50,22 @@ std::shared_ptr<Sprite> Sprite::LoadFromResources(const std::string& path) {
         if (sprite->size == Vec2{}) {
             std::string png = Resources::FilePath(sprite->texture, ".png");
             if (!png.empty() && !ReadPngSize(png, sprite->size))
-                Log::Warning("assets/", path, ".json: texture '", sprite->texture,
+                Log::Warning(ctx.source, ": texture '", sprite->texture,
                              "' is not a readable PNG; the sprite has no size");
         }
         return sprite;
     }
-    if (!error.empty()) {
-        Log::Error(error);
+    if (json.HasError()) {
+        Log::Error(json.Error());
         return nullptr;
     }
     std::string png = Resources::FilePath(path, ".png");
-    if (png.empty()) {
-        Log::Error("Resources: refused the unsafe sprite path '", path, "'");
-        return nullptr;
-    }
     if (!Resources::Exists(path, ".png")) {
-        Log::Error("Resources: no sprite at assets/", path, ".json or .png");
+        Log::Error("Resources: no sprite at ", Resources::FilePath(path, ".json"), " or .png");
         return nullptr;
     }
     if (!ReadPngSize(png, sprite->size)) {
-        Log::Error("assets/", path, ".png: not a PNG image");
+        Log::Error(png, ": not a PNG image");
         return nullptr;
     }
     sprite->name = NameOf(path);

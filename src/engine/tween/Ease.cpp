@@ -174,9 +174,9 @@ std::optional<Ease> ParseEase(std::string_view text) {
 }
 
 bool FieldCodec<Ease, void>::Read(const nlohmann::json& value, Ease& out, ReadContext& ctx) {
-    if (!value.is_string()) return ctx.Error("expected an ease name such as \"OutQuad\""), false;
+    if (!value.is_string()) return ctx.Error("must be an ease name such as \"OutQuad\""), false;
     std::optional<Ease> ease = ParseEase(value.get<std::string>());
-    if (!ease) return ctx.Error("unknown ease '" + value.get<std::string>() + "'"), false;
+    if (!ease) return ctx.Error("names an unknown ease '" + value.get<std::string>() + "'"), false;
     out = *ease;
     return true;
 }

@@ -53,11 +53,11 @@ std::shared_ptr<TexturePixels> TexturePixels::LoadFromResources(const std::strin
     }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        Log::Error("Resources: no texture at assets/", path, ".png");
+        Log::Error("Resources: no texture at ", file);
         return nullptr;
     }
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return Decode(bytes, "assets/" + path + ".png");
+    return Decode(bytes, file);
 }
 
 void TexturePixels::RegisterLoader() {

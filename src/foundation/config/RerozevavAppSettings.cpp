@@ -63,12 +63,13 @@ std::string RerozevavAppSettings::AppSecret() const {
 }
 
 bool RerozevavAppSettings::ParseAdSettings(const std::string& json, std::string_view source) {
-    const engine::Json root = engine::Json::parse(json, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
+    const engine::Result<engine::Json> parsed = engine::ParseJson(json, source);
+    if (!parsed || !parsed->is_object()) {
         engine::Log::Error("RerozevavAppSettings: the ", source,
                            " is not a JSON object; dynamic ids unchanged");
         return false;
     }
+    const engine::Json& root = *parsed;
     const engine::Json* admob = nullptr;
     const engine::Json* yandex = nullptr;
     for (const char* member : {"admob", "yandex"}) {

@@ -235,14 +235,14 @@ std::string CrossPromotionAdManager::GetContextTrackingUrl(const TRXAd& ad, cons
 
 std::optional<std::vector<TRXAd>> CrossPromotionAdManager::ReadAds(const std::string& text,
                                                                    std::string_view source) {
-    const nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_array()) {
+    const engine::Result<engine::Json> parsed = engine::ParseJson(text, source);
+    if (!parsed || !parsed->is_array()) {
         engine::Log::Error("CrossPromotionAdManager: ", source, " is not a JSON array of ads");
         return std::nullopt;
     }
     std::vector<TRXAd> ads = JsonHelper::getJsonArray<TRXAd>(text, source);
-    // The reader gives an empty list for an element of the wrong shape, and has said which.
-    if (ads.empty() && !parsed.empty()) return std::nullopt;
+    // The reader skips a bad ad and has said which; a list without one good ad is not a list of ads.
+    if (ads.empty() && !parsed->empty()) return std::nullopt;
     return ads;
 }
 

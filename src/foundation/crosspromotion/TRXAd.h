@@ -1,12 +1,14 @@
 #pragma once
 // One promoted app as the cross-promotion service lists it. Members missing from the service's
-// object keep their defaults and members this record lacks are ignored; a member of the wrong type
-// makes the whole list unreadable.
-
-#include <nlohmann/json.hpp>
+// object (or sent as null) keep their defaults and members this record lacks are ignored; a record
+// with a member of the wrong type, or a number its field cannot hold, is skipped.
 
 #include <string>
 #include <vector>
+
+namespace engine {
+class Registry;
+}
 
 namespace RerozevavFoundation::CrossPromotion {
 
@@ -17,9 +19,8 @@ struct TRXAd {
     std::string trackingUrl;
     std::string packageBundle; // the promoted app's package; not read
     std::vector<std::string> ctaTexts;
-};
 
-void from_json(const nlohmann::json& json, TRXAd& ad);
-void to_json(nlohmann::json& json, const TRXAd& ad);
+    static void Register(engine::Registry& registry);
+};
 
 } // namespace RerozevavFoundation::CrossPromotion

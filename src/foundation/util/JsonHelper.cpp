@@ -9,13 +9,13 @@ std::string JsonHelper::Wrap(std::string_view json) {
     return wrapped;
 }
 
-std::optional<nlohmann::json> JsonHelper::ParseWrapped(std::string_view json, std::string_view source) {
-    nlohmann::json root = nlohmann::json::parse(Wrap(json), nullptr, false);
-    if (root.is_discarded()) {
+std::optional<engine::Json> JsonHelper::ParseWrapped(std::string_view json, std::string_view source) {
+    engine::Result<engine::Json> root = engine::ParseJson(Wrap(json), source);
+    if (!root) {
         engine::Log::Error("JsonHelper: ", source, " is not a valid JSON array; read as empty");
         return std::nullopt;
     }
-    nlohmann::json& items = root["array"];
+    engine::Json& items = (*root)["array"];
     if (!items.is_array()) {
         engine::Log::Error("JsonHelper: ", source, " holds a JSON ", items.type_name(),
                            " where an array was expected; read as empty");
@@ -30,7 +30,10 @@ std::string JsonHelper::Unwrap(const std::string& wrapped) {
     return wrapped.substr(opening, wrapped.size() - opening - 1);
 }
 
-void JsonHelper::ReportBadElements(std::string_view source, std::string_view reason) {
-    engine::Log::Error("JsonHelper: ", source, " has an element of the wrong shape (", reason,
-                       "); read as empty");
+engine::Json JsonHelper::WithoutNulls(const engine::Json& element) {
+    if (!element.is_object()) return element;
+    engine::Json out = engine::Json::object();
+    for (auto it = element.begin(); it != element.end(); ++it)
+        if (!it->is_null()) out[it.key()] = *it;
+    return out;
 }

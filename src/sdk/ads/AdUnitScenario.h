@@ -5,9 +5,11 @@
 
 #include <string>
 
-namespace sdk {
+namespace engine {
+class Registry;
+}
 
-class ScenarioReader;
+namespace sdk {
 
 struct AdUnitScenario {
     bool fill = true;                     // false: every load fails with the error below
@@ -23,8 +25,8 @@ struct AdUnitScenario {
     // Whether the load with this index (0 for the unit's first) fills.
     bool LoadFills(int loadIndex) const { return fill && loadIndex >= failFirstLoads; }
 
-    // Reads the fields above from the unit's object.
-    bool ReadShared(ScenarioReader& reader);
+    // Registers the fields above, and the callback-thread names the scenarios share.
+    static void Register(engine::Registry& r);
 };
 
 } // namespace sdk

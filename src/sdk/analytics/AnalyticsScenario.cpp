@@ -5,22 +5,22 @@
 namespace sdk {
 
 namespace {
-
 constexpr const char* Kind = "Analytics scenario";
-
-bool ReadFields(ScenarioReader& reader, AnalyticsScenario& result) {
-    return reader.Parsed("dependencyStatus", result.dependencyStatus, ParseDependencyStatus,
-                         "must be a status name") &&
-           reader.Bool("fetchSucceeds", result.fetchSucceeds) &&
-           reader.Bool("activationFails", result.activationFails) &&
-           reader.Bool("topicSubscriptionFails", result.topicSubscriptionFails) &&
-           reader.Int("latencyMs", result.latencyMs, 0, 600000);
 }
 
-} // namespace
+void AnalyticsScenario::Register(engine::Registry& r) {
+    ENGINE_ENUM(r, DependencyStatus, Available, Disabled, Invalid, Missing, PermissionDenied, UpdateRequired,
+                Updating, Other);
+    ENGINE_RECORD(r, AnalyticsScenario)
+        .Field("dependencyStatus", &AnalyticsScenario::dependencyStatus)
+        .Field("fetchSucceeds", &AnalyticsScenario::fetchSucceeds)
+        .Field("activationFails", &AnalyticsScenario::activationFails)
+        .Field("topicSubscriptionFails", &AnalyticsScenario::topicSubscriptionFails)
+        .Field("latencyMs", &AnalyticsScenario::latencyMs, 0, 600000);
+}
 
 bool AnalyticsScenario::FromJson(std::string_view text, std::string_view source, AnalyticsScenario& out) {
-    return ScenarioReader(Kind, source).Read(text, out, ReadFields);
+    return ScenarioReader::Read(text, Kind, source, out);
 }
 
 bool AnalyticsScenario::LoadFile(const std::filesystem::path& path, AnalyticsScenario& out) {

@@ -8,6 +8,10 @@
 #include <filesystem>
 #include <string_view>
 
+namespace engine {
+class Registry;
+}
+
 namespace sdk {
 
 struct AnalyticsScenario {
@@ -17,6 +21,8 @@ struct AnalyticsScenario {
     bool topicSubscriptionFails = false; // true: every messaging topic subscription fails
     int latencyMs = 0;                   // delay of every asynchronous answer, in milliseconds
 
+    // The record of the scenario's fields and their ranges.
+    static void Register(engine::Registry& r);
     // Fills `out` from a JSON object; on bad data logs an error naming `source` and leaves `out` unchanged.
     static bool FromJson(std::string_view text, std::string_view source, AnalyticsScenario& out);
     static bool LoadFile(const std::filesystem::path& path, AnalyticsScenario& out);

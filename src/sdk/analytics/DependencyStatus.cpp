@@ -24,10 +24,4 @@ std::string_view DependencyStatusName(DependencyStatus status) {
     return "Other";
 }
 
-std::optional<DependencyStatus> ParseDependencyStatus(std::string_view name) {
-    for (const auto& [value, text] : Names)
-        if (text == name) return value;
-    return std::nullopt;
-}
-
 } // namespace sdk

@@ -1,7 +1,6 @@
 #pragma once
 // The answer of the service's platform-dependency check.
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,7 +18,5 @@ enum class DependencyStatus {
 };
 
 std::string_view DependencyStatusName(DependencyStatus status);
-// Case-sensitive, as written by DependencyStatusName.
-std::optional<DependencyStatus> ParseDependencyStatus(std::string_view name);
 
 } // namespace sdk

@@ -1,5 +1,6 @@
 #include "sdk/analytics/RemoteConfigClient.h"
 
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "sdk/analytics/AnalyticsService.h"
 #include "sdk/analytics/ServiceApp.h"
@@ -130,14 +131,14 @@ bool RemoteConfigClient::ReadServer(const std::filesystem::path& dataDir, std::o
         engine::Log::Error("Remote config ", path.string(), ": cannot be read; fetch failed");
         return false;
     }
-    const nlohmann::json root = nlohmann::json::parse(text.str(), nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
+    const engine::Result<engine::Json> root = engine::ParseJson(text.str(), "Remote config " + path.string());
+    if (!root || !root->is_object()) {
         engine::Log::Error("Remote config ", path.string(),
                            ": expected a JSON object of key to value; fetch failed");
         return false;
     }
     Values values;
-    for (const auto& [key, value] : root.items())
+    for (const auto& [key, value] : root->items())
         values[key] = ConfigValue::FromJson(value);
     out = std::move(values);
     return true;

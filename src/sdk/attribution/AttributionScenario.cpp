@@ -5,20 +5,20 @@
 namespace sdk {
 
 namespace {
-
 constexpr const char* Kind = "Attribution scenario";
-
-bool ReadFields(ScenarioReader& reader, AttributionScenario& result) {
-    return reader.Text("deviceId", result.deviceId) && reader.Text("advertisingId", result.advertisingId) &&
-           reader.Bool("limitAdTracking", result.limitAdTracking) &&
-           reader.Text("deferredDeepLink", result.deferredDeepLink) &&
-           reader.Int("latencyMs", result.latencyMs, 0, 600000);
 }
 
-} // namespace
+void AttributionScenario::Register(engine::Registry& r) {
+    ENGINE_RECORD(r, AttributionScenario)
+        .Field("deviceId", &AttributionScenario::deviceId)
+        .Field("advertisingId", &AttributionScenario::advertisingId)
+        .Field("limitAdTracking", &AttributionScenario::limitAdTracking)
+        .Field("deferredDeepLink", &AttributionScenario::deferredDeepLink)
+        .Field("latencyMs", &AttributionScenario::latencyMs, 0, 600000);
+}
 
 bool AttributionScenario::FromJson(std::string_view text, std::string_view source, AttributionScenario& out) {
-    return ScenarioReader(Kind, source).Read(text, out, ReadFields);
+    return ScenarioReader::Read(text, Kind, source, out);
 }
 
 bool AttributionScenario::LoadFile(const std::filesystem::path& path, AttributionScenario& out) {

@@ -7,6 +7,10 @@
 #include <string>
 #include <string_view>
 
+namespace engine {
+class Registry;
+}
+
 namespace sdk {
 
 struct AttributionScenario {
@@ -19,6 +23,8 @@ struct AttributionScenario {
     std::string deferredDeepLink; // the deep link the install was attributed with; empty: none
     int latencyMs = 0;            // delay of every asynchronous answer, in milliseconds
 
+    // The record of the scenario's fields and their ranges.
+    static void Register(engine::Registry& r);
     // Fills `out` from a JSON object; on bad data logs an error naming `source` and leaves `out` unchanged.
     static bool FromJson(std::string_view text, std::string_view source, AttributionScenario& out);
     static bool LoadFile(const std::filesystem::path& path, AttributionScenario& out);

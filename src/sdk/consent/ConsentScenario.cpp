@@ -5,25 +5,23 @@
 namespace sdk {
 
 namespace {
-
 constexpr const char* Kind = "Consent scenario";
-
-bool ReadFields(ScenarioReader& reader, ConsentScenario& result) {
-    return reader.Bool("consentRequired", result.consentRequired) &&
-           reader.Bool("formAvailable", result.formAvailable) &&
-           reader.Bool("updateFails", result.updateFails) &&
-           reader.Bool("formLoadFails", result.formLoadFails) &&
-           reader.Name(
-               "userChoice", result.userChoice,
-               {{"Consent", ConsentChoice::Consent}, {"DoNotConsent", ConsentChoice::DoNotConsent}}) &&
-           reader.Bool("privacyOptionsRequired", result.privacyOptionsRequired) &&
-           reader.Int("latencyMs", result.latencyMs, 0, 600000);
 }
 
-} // namespace
+void ConsentScenario::Register(engine::Registry& r) {
+    ENGINE_ENUM(r, ConsentChoice, Consent, DoNotConsent);
+    ENGINE_RECORD(r, ConsentScenario)
+        .Field("consentRequired", &ConsentScenario::consentRequired)
+        .Field("formAvailable", &ConsentScenario::formAvailable)
+        .Field("updateFails", &ConsentScenario::updateFails)
+        .Field("formLoadFails", &ConsentScenario::formLoadFails)
+        .Field("userChoice", &ConsentScenario::userChoice)
+        .Field("privacyOptionsRequired", &ConsentScenario::privacyOptionsRequired)
+        .Field("latencyMs", &ConsentScenario::latencyMs, 0, 600000);
+}
 
 bool ConsentScenario::FromJson(std::string_view text, std::string_view source, ConsentScenario& out) {
-    return ScenarioReader(Kind, source).Read(text, out, ReadFields);
+    return ScenarioReader::Read(text, Kind, source, out);
 }
 
 bool ConsentScenario::LoadFile(const std::filesystem::path& path, ConsentScenario& out) {

@@ -6,6 +6,10 @@
 #include <filesystem>
 #include <string_view>
 
+namespace engine {
+class Registry;
+}
+
 namespace sdk {
 
 enum class ConsentChoice { Consent, DoNotConsent };
@@ -23,6 +27,8 @@ struct ConsentScenario {
         false;         // the app must offer a privacy-options entry point where consent is required
     int latencyMs = 0; // delay of every answer, in milliseconds
 
+    // The record of the scenario's fields and their ranges.
+    static void Register(engine::Registry& r);
     // Fills `out` from a JSON object; on bad data logs an error naming `source` and leaves `out` unchanged.
     static bool FromJson(std::string_view text, std::string_view source, ConsentScenario& out);
     static bool LoadFile(const std::filesystem::path& path, ConsentScenario& out);

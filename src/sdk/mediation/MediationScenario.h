@@ -10,6 +10,10 @@
 #include <string>
 #include <string_view>
 
+namespace engine {
+class Registry;
+}
+
 namespace sdk {
 
 struct MediationUnitScenario : AdUnitScenario {
@@ -29,6 +33,8 @@ struct MediationScenario {
 
     const MediationUnitScenario& Unit(const std::string& unitId) const;
 
+    // The record of the scenario's fields and their ranges.
+    static void Register(engine::Registry& r);
     // Fills `out` from a JSON object; on bad data logs an error naming `source` and leaves `out` unchanged.
     static bool FromJson(std::string_view text, std::string_view source, MediationScenario& out);
     static bool LoadFile(const std::filesystem::path& path, MediationScenario& out);

@@ -5,30 +5,28 @@
 namespace sdk {
 
 namespace {
-
 constexpr const char* Kind = "Device scenario";
-
-const std::initializer_list<std::pair<const char*, PermissionResult>> PermissionResultNames = {
-    {"Granted", PermissionResult::Granted},
-    {"Denied", PermissionResult::Denied},
-    {"DeniedDontAskAgain", PermissionResult::DeniedDontAskAgain}};
-
-bool ReadFields(ScenarioReader& reader, DeviceScenario& result) {
-    return reader.Int("apiLevel", result.apiLevel, 1, 1000) && reader.Text("osRelease", result.osRelease) &&
-           reader.Text("manufacturer", result.manufacturer) && reader.Text("model", result.model) &&
-           reader.TextSet("grantedPermissions", result.grantedPermissions) &&
-           reader.Name("defaultAnswer", result.defaultAnswer, PermissionResultNames) &&
-           reader.Bool("deviceUtilityInstalled", result.deviceUtilityInstalled) &&
-           reader.Bool("vpnActive", result.vpnActive) && reader.Bool("hasActivity", result.hasActivity) &&
-           reader.Bool("offline", result.offline) &&
-           reader.TextSet("unhandledActions", result.unhandledActions) &&
-           reader.NameMap("answers", result.answers, PermissionResultNames);
 }
 
-} // namespace
+void DeviceScenario::Register(engine::Registry& r) {
+    ENGINE_ENUM(r, PermissionResult, Granted, Denied, DeniedDontAskAgain);
+    ENGINE_RECORD(r, DeviceScenario)
+        .Field("apiLevel", &DeviceScenario::apiLevel, 1, 1000)
+        .Field("osRelease", &DeviceScenario::osRelease)
+        .Field("manufacturer", &DeviceScenario::manufacturer)
+        .Field("model", &DeviceScenario::model)
+        .Field("grantedPermissions", &DeviceScenario::grantedPermissions)
+        .Field("defaultAnswer", &DeviceScenario::defaultAnswer)
+        .Field("deviceUtilityInstalled", &DeviceScenario::deviceUtilityInstalled)
+        .Field("vpnActive", &DeviceScenario::vpnActive)
+        .Field("hasActivity", &DeviceScenario::hasActivity)
+        .Field("offline", &DeviceScenario::offline)
+        .Field("unhandledActions", &DeviceScenario::unhandledActions)
+        .Field("answers", &DeviceScenario::answers);
+}
 
 bool DeviceScenario::FromJson(std::string_view text, std::string_view source, DeviceScenario& out) {
-    return ScenarioReader(Kind, source).Read(text, out, ReadFields);
+    return ScenarioReader::Read(text, Kind, source, out);
 }
 
 bool DeviceScenario::LoadFile(const std::filesystem::path& path, DeviceScenario& out) {

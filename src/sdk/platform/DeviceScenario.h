@@ -11,6 +11,10 @@
 #include <string>
 #include <string_view>
 
+namespace engine {
+class Registry;
+}
+
 namespace sdk {
 
 enum class PermissionResult { Granted, Denied, DeniedDontAskAgain };
@@ -31,6 +35,8 @@ struct DeviceScenario {
     bool offline = false; // the device reports no network (Web::Reachability), whatever the machine has
     std::set<std::string> unhandledActions; // intent actions that no activity on the device handles
 
+    // The record of the scenario's fields and their ranges.
+    static void Register(engine::Registry& r);
     // Fills `out` from a JSON object; on bad data logs an error naming `source` and leaves `out` unchanged.
     static bool FromJson(std::string_view text, std::string_view source, DeviceScenario& out);
     static bool LoadFile(const std::filesystem::path& path, DeviceScenario& out);

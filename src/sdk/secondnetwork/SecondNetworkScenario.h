@@ -11,6 +11,10 @@
 #include <string>
 #include <string_view>
 
+namespace engine {
+class Registry;
+}
+
 namespace sdk {
 
 struct SecondNetworkUnitScenario : AdUnitScenario {
@@ -28,6 +32,8 @@ struct SecondNetworkScenario {
 
     const SecondNetworkUnitScenario& Unit(const std::string& unitId) const;
 
+    // The record of the scenario's fields and their ranges.
+    static void Register(engine::Registry& r);
     // Fills `out` from a JSON object; on bad data logs an error naming `source` and leaves `out` unchanged.
     static bool FromJson(std::string_view text, std::string_view source, SecondNetworkScenario& out);
     static bool LoadFile(const std::filesystem::path& path, SecondNetworkScenario& out);

@@ -5,27 +5,24 @@
 namespace sdk {
 
 namespace {
-
 constexpr const char* Kind = "Store update scenario";
-
-bool ReadFields(ScenarioReader& reader, StoreUpdateScenario& result) {
-    return reader.Bool("storeInstalled", result.storeInstalled) &&
-           reader.Bool("queryFails", result.queryFails) &&
-           reader.Int("availableVersionCode", result.availableVersionCode, 0, 2100000000) &&
-           reader.Bool("immediateAllowed", result.immediateAllowed) &&
-           reader.Bool("flexibleAllowed", result.flexibleAllowed) &&
-           reader.Bool("updateInProgress", result.updateInProgress) &&
-           reader.Name("userChoice", result.userChoice,
-                       {{"Accept", UpdateChoice::Accept},
-                        {"Cancel", UpdateChoice::Cancel},
-                        {"Fail", UpdateChoice::Fail}}) &&
-           reader.Int("latencyMs", result.latencyMs, 0, 600000);
 }
 
-} // namespace
+void StoreUpdateScenario::Register(engine::Registry& r) {
+    ENGINE_ENUM(r, UpdateChoice, Accept, Cancel, Fail);
+    ENGINE_RECORD(r, StoreUpdateScenario)
+        .Field("storeInstalled", &StoreUpdateScenario::storeInstalled)
+        .Field("queryFails", &StoreUpdateScenario::queryFails)
+        .Field("availableVersionCode", &StoreUpdateScenario::availableVersionCode, 0, 2100000000)
+        .Field("immediateAllowed", &StoreUpdateScenario::immediateAllowed)
+        .Field("flexibleAllowed", &StoreUpdateScenario::flexibleAllowed)
+        .Field("updateInProgress", &StoreUpdateScenario::updateInProgress)
+        .Field("userChoice", &StoreUpdateScenario::userChoice)
+        .Field("latencyMs", &StoreUpdateScenario::latencyMs, 0, 600000);
+}
 
 bool StoreUpdateScenario::FromJson(std::string_view text, std::string_view source, StoreUpdateScenario& out) {
-    return ScenarioReader(Kind, source).Read(text, out, ReadFields);
+    return ScenarioReader::Read(text, Kind, source, out);
 }
 
 bool StoreUpdateScenario::LoadFile(const std::filesystem::path& path, StoreUpdateScenario& out) {

@@ -6,6 +6,10 @@
 #include <filesystem>
 #include <string_view>
 
+namespace engine {
+class Registry;
+}
+
 namespace sdk {
 
 enum class UpdateChoice { Accept, Cancel, Fail };
@@ -24,6 +28,8 @@ struct StoreUpdateScenario {
     UpdateChoice userChoice = UpdateChoice::Accept; // on the immediate-update screen; Fail: the install fails
     int latencyMs = 0;
 
+    // The record of the scenario's fields and their ranges.
+    static void Register(engine::Registry& r);
     // Fills `out` from a JSON object; on bad data logs an error naming `source` and leaves `out` unchanged.
     static bool FromJson(std::string_view text, std::string_view source, StoreUpdateScenario& out);
     static bool LoadFile(const std::filesystem::path& path, StoreUpdateScenario& out);

@@ -1,22 +1,22 @@
 #include "sdk/thirdnetwork/ThirdNetworkScenario.h"
 
-#include "sdk/ads/AdScenarioReader.h"
+#include "sdk/ads/AdScenarioFields.h"
+#include "sdk/common/ScenarioReader.h"
 
 namespace sdk {
 
 namespace {
-
 constexpr const char* Kind = "Third network scenario";
-
-bool ReadUnit(ScenarioReader& reader, ThirdNetworkUnitScenario& unit) {
-    return reader.Text("revenueUsd", unit.revenueUsd) && reader.Text("impressionJson", unit.impressionJson);
 }
 
-bool ReadFields(ScenarioReader& reader, ThirdNetworkScenario& result) {
-    return AdScenarioReader::Read(reader, result, ReadUnit);
+void ThirdNetworkScenario::Register(engine::Registry& r) {
+    AdUnitScenario::Register(r);
+    ENGINE_RECORD(r, ThirdNetworkUnitScenario)
+        .Base<AdUnitScenario>()
+        .Field("revenueUsd", &ThirdNetworkUnitScenario::revenueUsd)
+        .Field("impressionJson", &ThirdNetworkUnitScenario::impressionJson);
+    AdScenarioFields::Register(ENGINE_RECORD(r, ThirdNetworkScenario));
 }
-
-} // namespace
 
 const ThirdNetworkUnitScenario& ThirdNetworkScenario::Unit(const std::string& unitId) const {
     const auto it = units.find(unitId);
@@ -25,7 +25,7 @@ const ThirdNetworkUnitScenario& ThirdNetworkScenario::Unit(const std::string& un
 
 bool ThirdNetworkScenario::FromJson(std::string_view text, std::string_view source,
                                     ThirdNetworkScenario& out) {
-    return ScenarioReader(Kind, source).Read(text, out, ReadFields);
+    return ScenarioReader::Read(text, Kind, source, out);
 }
 
 bool ThirdNetworkScenario::LoadFile(const std::filesystem::path& path, ThirdNetworkScenario& out) {

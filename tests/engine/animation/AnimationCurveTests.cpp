@@ -72,25 +72,23 @@ TEST(AnimationCurveTest, TwoKeysAtOneTimeMakeAStep) {
 
 TEST(AnimationCurveTest, ReadsJsonWithOptionalTangents) {
     auto data = nlohmann::json::parse(R"({"keys": [[0, 0], [0.5, 1, 2], [1, 0, -1, 4]]})");
-    std::string error;
-    auto curve = AnimationCurve::FromJson(data, error);
-    ASSERT_TRUE(curve) << error;
+    auto curve = AnimationCurve::FromJson(data);
+    ASSERT_TRUE(curve) << curve.Error();
     ASSERT_EQ(curve->Length(), 3);
     EXPECT_EQ(curve->Keys()[0], (Key{0, 0, 0, 0}));
     EXPECT_EQ(curve->Keys()[1], (Key{0.5f, 1, 2, 0}));
     EXPECT_EQ(curve->Keys()[2], (Key{1, 0, -1, 4}));
-    EXPECT_TRUE(error.empty());
+    EXPECT_TRUE(curve.Error().empty());
 
-    auto empty = AnimationCurve::FromJson(nlohmann::json::parse(R"({"keys": []})"), error);
-    ASSERT_TRUE(empty) << error;
+    auto empty = AnimationCurve::FromJson(nlohmann::json::parse(R"({"keys": []})"));
+    ASSERT_TRUE(empty) << empty.Error();
     EXPECT_EQ(empty->Length(), 0);
 }
 
 TEST(AnimationCurveTest, JsonRoundTrips) {
     AnimationCurve curve({{0, 1, 0, 2}, {0.25f, 3, -1, -1}, {1, 0, 0.5f, 0}});
-    std::string error;
-    auto back = AnimationCurve::FromJson(curve.ToJson(), error);
-    ASSERT_TRUE(back) << error;
+    auto back = AnimationCurve::FromJson(curve.ToJson());
+    ASSERT_TRUE(back) << back.Error();
     EXPECT_EQ(*back, curve);
 }
 
@@ -108,8 +106,8 @@ TEST(AnimationCurveTest, BadJsonNamesTheField) {
         {R"({"keys": [[0, 1, 0, 1e300]]})", "keys[0][3] (outTangent)"},
     };
     for (const auto& [text, field] : cases) {
-        std::string error;
-        auto curve = AnimationCurve::FromJson(nlohmann::json::parse(text), error);
+        auto curve = AnimationCurve::FromJson(nlohmann::json::parse(text));
+        const std::string& error = curve.Error();
         EXPECT_FALSE(curve) << text;
         EXPECT_NE(error.find(field), std::string::npos) << text << " gave: " << error;
     }

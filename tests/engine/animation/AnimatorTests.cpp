@@ -264,9 +264,9 @@ TEST_F(AnimatorTest, UnknownStatesAreLoggedWithTheControllerAndChangeNothing) {
 TEST_F(AnimatorTest, AnEventWithoutAReceiverIsLogged) {
     animator->Play("Base|Ghost");
     Frames(20);
-    EXPECT_TRUE(
-        log.Contains("event 'Nobody' of state 'Base|Ghost' in assets/Animators/Test.json has no receiver",
-                     LogLevel::Error));
+    EXPECT_TRUE(log.Contains("event 'Nobody' of state 'Base|Ghost' in " + Resources::Root() +
+                                 "/Animators/Test.json has no receiver",
+                             LogLevel::Error));
 }
 
 TEST_F(AnimatorTest, ATriggerCrossFadesAndTheClipsEndReturnsToIdle) {
@@ -318,7 +318,8 @@ TEST_F(AnimatorTest, BadControllerDataIsLoggedWithTheFileAndLeftOut) {
         EXPECT_TRUE(log.Contains(std::string("assets/Animators/Bad.json: ") + message, LogLevel::Error))
             << message;
     EXPECT_FALSE(Resources::Load<AnimatorController>("Animators/Absent"));
-    EXPECT_TRUE(log.Contains("no animator controller at assets/Animators/Absent.json", LogLevel::Error));
+    EXPECT_TRUE(log.Contains("no animator controller at " + Resources::Root() + "/Animators/Absent.json",
+                             LogLevel::Error));
 }
 
 TEST_F(AnimatorTest, AnAnimatorWithoutControllerSaysSo) {

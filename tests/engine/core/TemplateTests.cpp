@@ -146,7 +146,62 @@ TEST_F(Templates, BadValuesAreLoggedWithTheirPlaceAndTheRestLoads) {
     Holder* h = o->GetComponent<Holder>();
     EXPECT_EQ(h->count, 1);
     EXPECT_FLOAT_EQ(h->speed, 2.5f);
-    EXPECT_TRUE(log.Contains("assets/Bad.json: object 'Bad': field 'count'", LogLevel::Error));
+    EXPECT_TRUE(log.Contains("assets/Bad.json: object 'Bad': field \"count\"", LogLevel::Error));
+}
+
+TEST_F(Templates, ANumberMustFitItsFieldOrTheFieldKeepsItsValue) {
+    struct Case {
+        const char* fields;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"("count": 2.5)", R"(field "count" must be a whole number from -2147483648 to 2147483647)"},
+        {R"("count": 1e300)", R"(field "count" must be a whole number)"},
+        {R"("count": 3000000000)", R"(field "count" must be a whole number)"},
+        {R"("count": true)", R"(field "count" must be a whole number)"},
+        {R"("count": "3")", R"(field "count" must be a whole number)"},
+        {R"("speed": 1e300)", R"(field "speed" must be from -3.40282e+38 to 3.40282e+38)"},
+        {R"("speed": "fast")", R"(field "speed" must be a number)"},
+        {R"("numbers": [1, 2.5])", R"(field "numbers[1]" must be a whole number)"},
+    };
+    for (const Case& c : cases) {
+        log.Clear();
+        Write("Bad", std::string(R"({"name": "Bad", "components": [{"type": "Holder", )") + c.fields + "}]}");
+        Resources::ClearCache();
+        Holder* h = world().Instantiate(*Resources::Load<Template>("Bad"))->GetComponent<Holder>();
+        EXPECT_EQ(h->count, 1) << c.fields;
+        EXPECT_EQ(h->speed, 0.0f) << c.fields;
+        EXPECT_TRUE(log.Contains(root + "/Bad.json: object 'Bad': " + c.message, LogLevel::Error))
+            << c.fields;
+    }
+    Write("Whole", R"({"name": "Whole", "components": [{"type": "Holder", "count": 4.0, "speed": 3}]})");
+    Holder* whole = world().Instantiate(*Resources::Load<Template>("Whole"))->GetComponent<Holder>();
+    EXPECT_EQ(whole->count, 4);
+    EXPECT_EQ(whole->speed, 3.0f);
+}
+
+TEST_F(Templates, AFieldTheTypeLacksIsOneWarningNamingItsPath) {
+    Write("Odd", R"({"name": "Odd", "components": [{"type": "Holder", "cuont": 2, "count": 3}]})");
+    Holder* h = world().Instantiate(*Resources::Load<Template>("Odd"))->GetComponent<Holder>();
+    EXPECT_EQ(h->count, 3);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+    EXPECT_TRUE(log.Contains(root + "/Odd.json: object 'Odd': unknown Holder field \"cuont\" ignored",
+                             LogLevel::Warning));
+}
+
+TEST_F(Templates, MessagesNameTheAssetRootInUse) {
+    root = dataDir + "/content";
+    Resources::SetRoot(root);
+    Write("Bad", R"({"name": "Bad", "components": [{"type": "Holder", "count": "many"}]})");
+    world().Instantiate(*Resources::Load<Template>("Bad"));
+    EXPECT_TRUE(log.Contains(root + "/Bad.json: object 'Bad': field \"count\"", LogLevel::Error));
+    Write("Broken", R"({"name": )");
+    EXPECT_FALSE(Resources::Load<Template>("Broken"));
+    EXPECT_TRUE(log.Contains(root + "/Broken.json: not valid JSON", LogLevel::Error));
+    Write("Records/Odd", R"({"$record": "Holder"})");
+    EXPECT_FALSE(Resources::Load<Stats>("Records/Odd"));
+    EXPECT_TRUE(log.Contains(root + "/Records/Odd.json: holds a \"Holder\" record", LogLevel::Error));
+    EXPECT_FALSE(log.Contains("assets/"));
 }
 
 TEST_F(Templates, MissingAndUnsafePathsLoadNothing) {

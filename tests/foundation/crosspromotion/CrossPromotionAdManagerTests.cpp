@@ -124,6 +124,26 @@ INSTANTIATE_TEST_SUITE_P(Answers, UnreadableList,
                                            R"([{"id":"seven"}])", R"([{"id":7,"ctaTexts":"Play"}])", "[1, 2]",
                                            R"([{"id":7}], "array": [{"id":8}])"));
 
+// An ad whose member its field cannot hold (a number too large for the id, or of the wrong kind) is
+// skipped with a line naming the list and the member; the other ads serve.
+class BadAdInList : public CrossPromotionAdManagerTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(BadAdInList, IsSkippedWithALogLineAndTheOthersServe) {
+    AnswerAds(200, std::string("[") + GetParam() + R"(, {"id":8,"title":"Good"}])");
+    Request();
+    ASSERT_TRUE(StepUntilReal([&] { return answers.size() == 1; }));
+    EXPECT_EQ(answers[0].id, 8);
+    ASSERT_TRUE(Manager::Instance().Ads());
+    EXPECT_EQ(Manager::Instance().Ads()->size(), 1u);
+    EXPECT_TRUE(log.Contains("cross-promotion list from", engine::LogLevel::Error));
+    EXPECT_TRUE(log.Contains("field \"[0].id\" must be a whole number", engine::LogLevel::Error));
+    EXPECT_TRUE(log.Contains("the element is skipped", engine::LogLevel::Error));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ads, BadAdInList,
+                         ::testing::Values(R"({"id":1e300,"title":"Huge"})", R"({"id":-1e300})",
+                                           R"({"id":2147483648})", R"({"id":7.5})", R"({"id":"seven"})"));
+
 TEST_F(CrossPromotionAdManagerTest, AnEmptyListNeverAnswers) {
     AnswerAds(200, "[]");
     Request();

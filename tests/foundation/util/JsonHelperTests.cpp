@@ -1,6 +1,7 @@
 #include "foundation/util/JsonHelper.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Registry.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +12,16 @@ struct Promo {
     int weight = 0;
     bool operator==(const Promo&) const = default;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Promo, id, weight)
+
+void RegisterPromo() {
+    engine::Registry::Instance()
+        .Record<Promo>("Promo")
+        .Field("id", &Promo::id)
+        .Field("weight", &Promo::weight);
+}
 
 TEST(JsonHelper, EmptyArrayBothWays) {
+    RegisterPromo();
     EXPECT_EQ(JsonHelper::arrayToJson(std::vector<Promo>{}), "[]");
     EXPECT_TRUE(JsonHelper::getJsonArray<Promo>("[]").empty());
 }
@@ -23,6 +31,7 @@ TEST(JsonHelper, WrapsTheTextAsTheOneMember) {
 }
 
 TEST(JsonHelper, RecordsRoundTripAsABareCompactArray) {
+    RegisterPromo();
     const std::vector<Promo> promos = {{"a", 1}, {"b", 2}};
     const std::string text = JsonHelper::arrayToJson(promos);
     EXPECT_EQ(text, R"([{"id":"a","weight":1},{"id":"b","weight":2}])");
@@ -30,6 +39,7 @@ TEST(JsonHelper, RecordsRoundTripAsABareCompactArray) {
 }
 
 TEST(JsonHelper, BadInputIsEmptyWithAnErrorNamingTheSource) {
+    RegisterPromo();
     for (const char* bad : {"[{\"id\": 1}]", "{\"id\": \"a\"}", "[", ""}) {
         engine::LogCapture log;
         EXPECT_TRUE(JsonHelper::getJsonArray<Promo>(bad, "cross-promotion cache").empty()) << bad;

@@ -1,7 +1,9 @@
-#include "sdk/ads/AdScenarioReader.h"
+#include "sdk/ads/AdUnitScenario.h"
+#include "sdk/ads/CallbackThread.h"
 #include "sdk/common/ScenarioReader.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Registry.h"
 
 #include <gtest/gtest.h>
 
@@ -30,24 +32,22 @@ struct SampleScenario {
     std::map<std::string, Part> parts;
 
     static bool FromJson(std::string_view text, std::string_view source, SampleScenario& out) {
-        return sdk::ScenarioReader("Sample scenario", source).Read(text, out, ReadFields);
+        return sdk::ScenarioReader::Read(text, "Sample scenario", source, out);
     }
 
-private:
-    static bool ReadPart(sdk::ScenarioReader& reader, Part& part) {
-        return reader.Int("size", part.size, 0, 9);
-    }
-    static bool ReadFields(sdk::ScenarioReader& reader, SampleScenario& s) {
-        return reader.Bool("on", s.on) && reader.Int("count", s.count, 0, 10) &&
-               reader.Integer("micros", s.micros, 0, 1'000'000) &&
-               reader.Number("seconds", s.seconds, 0.0, 60.0) &&
-               reader.Number("scale", s.scale, 0.5f, 4.0f) && reader.Text("name", s.name) &&
-               sdk::AdScenarioReader::ReadCallbackThread(reader, s.thread) &&
-               reader.Nested("defaultPart",
-                             [&](sdk::ScenarioReader& part) { return ReadPart(part, s.defaultPart); }) &&
-               reader.EachMember("parts", [&](const std::string& id, sdk::ScenarioReader& part) {
-                   return ReadPart(part, s.parts[id]);
-               });
+    static void Register(engine::Registry& r) {
+        sdk::AdUnitScenario::Register(r); // the callback-thread names
+        r.Record<Part>("SampleScenario.Part").Field("size", &Part::size, 0, 9);
+        r.Record<SampleScenario>("SampleScenario")
+            .Field("on", &SampleScenario::on)
+            .Field("count", &SampleScenario::count, 0, 10)
+            .Field("micros", &SampleScenario::micros, 0, 1'000'000)
+            .Field("seconds", &SampleScenario::seconds, 0.0, 60.0)
+            .Field("scale", &SampleScenario::scale, 0.5f, 4.0f)
+            .Field("name", &SampleScenario::name)
+            .Field("callbackThread", &SampleScenario::thread)
+            .Field("defaultPart", &SampleScenario::defaultPart)
+            .Field("parts", &SampleScenario::parts);
     }
 };
 

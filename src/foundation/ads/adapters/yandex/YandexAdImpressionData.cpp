@@ -1,6 +1,6 @@
 #include "foundation/ads/adapters/yandex/YandexAdImpressionData.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/core/Json.h"
 
 #include <charconv>
 #include <cmath>
@@ -8,11 +8,11 @@
 namespace RerozevavFoundation::Ads {
 
 std::optional<YandexAdImpressionData> YandexAdImpressionData::FromJson(std::string_view json) {
-    const nlohmann::json root = nlohmann::json::parse(json, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) return std::nullopt;
+    const engine::Result<engine::Json> root = engine::ParseJson(json, "impression data");
+    if (!root || !root->is_object()) return std::nullopt;
     YandexAdImpressionData data;
-    const auto it = root.find("revenue_USD");
-    if (it != root.end() && it->is_string()) data.revenue_USD = it->get<std::string>();
+    const auto it = root->find("revenue_USD");
+    if (it != root->end() && it->is_string()) data.revenue_USD = it->get<std::string>();
     return data;
 }
 
