@@ -6,42 +6,23 @@
 
 #include "foundation/ads/adapters/yandex/YandexAdImpressionData.h"
 #include "foundation/crosspromotion/CrossPromotionAdManager.h"
-
-#include <nlohmann/json.hpp>
+#include "foundation/util/JsonHelper.h"
 
 #include <charconv>
 #include <cmath>
-#include <limits>
 #include <string>
 
 using RerozevavFoundation::Ads::YandexAdImpressionData;
 using RerozevavFoundation::CrossPromotion::CrossPromotionAdManager;
 
 namespace {
-// The list reader converts an out-of-range "id" number to int with undefined behaviour; until it
-// checks the range, such lists are left out so the run finds other faults.
-bool HasIdOutOfIntRange(const std::string& text) {
-    const nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
-    if (!parsed.is_array()) return false;
-    for (const auto& element : parsed) {
-        if (!element.is_object()) continue;
-        const auto id = element.find("id");
-        if (id == element.end() || !id->is_number_float()) continue;
-        const double value = id->get<double>();
-        if (!(value > std::numeric_limits<int>::min() - 1.0 && value < std::numeric_limits<int>::max() + 1.0))
-            return true;
-    }
-    return false;
-}
-
 void ReadList(const std::string& text) {
-    if (HasIdOutOfIntRange(text)) return;
     const auto ads = CrossPromotionAdManager::ReadAds(text, "fuzz input");
     if (!ads) return;
-    const std::string written = nlohmann::json(*ads).dump();
+    const std::string written = JsonHelper::arrayToJson(*ads);
     const auto again = CrossPromotionAdManager::ReadAds(written, "written list");
     fuzz::Check(again.has_value(), "a written list reads", written);
-    fuzz::Check(nlohmann::json(*again).dump() == written, "read, write, read gives the same list", written);
+    fuzz::Check(JsonHelper::arrayToJson(*again) == written, "read, write, read gives the same list", written);
 }
 
 void ReadImpression(const std::string& text) {

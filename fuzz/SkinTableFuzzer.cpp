@@ -23,15 +23,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::SetUpOnce();
     const std::string text(fuzz::Text(data, size));
     const auto first = CharacterDataJson::Read(text, "fuzz input");
-    if (!first.parsed) {
-        fuzz::Check(first.table.empty() && first.unread.empty(), "an unreadable text gives an empty table");
+    if (!first) {
+        fuzz::Check(first.HasError(), "an unreadable text says why");
         return 0;
     }
-    const std::string written = CharacterDataJson::Write(first.table, first.unread);
+    const std::string written = CharacterDataJson::Write(first->records, first->unread);
     const auto second = CharacterDataJson::Read(written, "written table");
-    fuzz::Check(second.parsed, "a written table reads", written);
-    fuzz::Check(SameTable(first.table, second.table), "read, write, read gives the same table", written);
-    fuzz::Check(CharacterDataJson::Write(second.table, second.unread) == written,
+    fuzz::Check(second.HasValue(), "a written table reads", written);
+    fuzz::Check(SameTable(first->records, second->records), "read, write, read gives the same table",
+                written);
+    fuzz::Check(CharacterDataJson::Write(second->records, second->unread) == written,
                 "a written table writes itself again", written);
     return 0;
 }
