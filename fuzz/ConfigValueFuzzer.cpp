@@ -5,7 +5,7 @@
 
 #include "sdk/analytics/ConfigValue.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/core/Json.h"
 
 #include <cmath>
 #include <string>
@@ -30,8 +30,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(fuzz::Text(data, size));
     ReadEveryWay(ConfigValue(text));
 
-    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded()) return 0;
+    // Parsed as the client reads the server's file.
+    const engine::Result<engine::Json> parsed = engine::ParseJson(text, "fuzz input");
+    if (!parsed) return 0;
+    const engine::Json& json = *parsed;
     // The server's answer is an object of values; a lone value is read as one.
     const auto readOne = [](const nlohmann::json& member) {
         const ConfigValue value = ConfigValue::FromJson(member);

@@ -37,10 +37,11 @@ std::string Described(const engine::SceneObject* object) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::SetUpOnce();
-    engine::Json root = engine::Json::parse(fuzz::Text(data, size), nullptr, false);
-    if (root.is_discarded() || !root.is_object()) return 0;
+    // Parsed as Resources::ReadJson reads a template file.
+    engine::Result<engine::Json> root = engine::ParseJson(fuzz::Text(data, size), "fuzz input");
+    if (!root || !root->is_object()) return 0;
     // Shared, as loaded templates are: an instance copies the template node it came from.
-    const auto tpl = std::make_shared<const engine::Template>("fuzz input", std::move(root));
+    const auto tpl = std::make_shared<const engine::Template>("fuzz input", std::move(*root));
     {
         auto clock = std::make_shared<engine::ManualClock>();
         engine::World world(clock);

@@ -65,8 +65,9 @@ std::string RerozevavAppSettings::AppSecret() const {
 bool RerozevavAppSettings::ParseAdSettings(const std::string& json, std::string_view source) {
     const engine::Result<engine::Json> parsed = engine::ParseJson(json, source);
     if (!parsed || !parsed->is_object()) {
-        engine::Log::Error("RerozevavAppSettings: the ", source,
-                           " is not a JSON object; dynamic ids unchanged");
+        engine::Log::Error("RerozevavAppSettings: ",
+                           parsed ? "the " + std::string(source) + " is not a JSON object" : parsed.Error(),
+                           "; dynamic ids unchanged");
         return false;
     }
     const engine::Json& root = *parsed;

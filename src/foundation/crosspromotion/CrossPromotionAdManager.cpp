@@ -237,7 +237,8 @@ std::optional<std::vector<TRXAd>> CrossPromotionAdManager::ReadAds(const std::st
                                                                    std::string_view source) {
     const engine::Result<engine::Json> parsed = engine::ParseJson(text, source);
     if (!parsed || !parsed->is_array()) {
-        engine::Log::Error("CrossPromotionAdManager: ", source, " is not a JSON array of ads");
+        engine::Log::Error("CrossPromotionAdManager: ", source, " is not a JSON array of ads",
+                           parsed ? "" : " (" + parsed.Error() + ")");
         return std::nullopt;
     }
     std::vector<TRXAd> ads = JsonHelper::getJsonArray<TRXAd>(text, source);

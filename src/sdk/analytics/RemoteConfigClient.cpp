@@ -132,7 +132,11 @@ bool RemoteConfigClient::ReadServer(const std::filesystem::path& dataDir, std::o
         return false;
     }
     const engine::Result<engine::Json> root = engine::ParseJson(text.str(), "Remote config " + path.string());
-    if (!root || !root->is_object()) {
+    if (!root) {
+        engine::Log::Error(root.Error(), "; fetch failed");
+        return false;
+    }
+    if (!root->is_object()) {
         engine::Log::Error("Remote config ", path.string(),
                            ": expected a JSON object of key to value; fetch failed");
         return false;

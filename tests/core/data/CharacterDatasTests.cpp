@@ -139,6 +139,18 @@ INSTANTIATE_TEST_SUITE_P(, SkinTableBadText,
                          ::testing::Values(R"({"Basic":{"unlocked":true,)", "not json", "[1,2]", "42",
                                            R"("Basic")"));
 
+TEST_F(SkinTable, ATextNestedTooDeeplyIsBackedUpAndTheTableStartsEmpty) {
+    const std::string deep = R"({"Basic":)" + std::string(50000, '[') + std::string(50000, ']') + "}";
+    Prefs::SetString("JsonCharacterDatas", deep);
+    EXPECT_TRUE(GameData::CharacterDatas().empty());
+    EXPECT_TRUE(log.Contains("saved \"JsonCharacterDatas\": nested deeper than", engine::LogLevel::Error));
+    EXPECT_TRUE(log.Contains("kept under \"JsonCharacterDatas_backup\"", engine::LogLevel::Error));
+    EXPECT_EQ(Prefs::GetString("JsonCharacterDatas_backup"), deep);
+    GameData::CharacterDatas()[CharacterKey::Basic] = Record(true, 0);
+    GameData::SaveCharacterDatas();
+    EXPECT_EQ(Prefs::GetString("JsonCharacterDatas"), R"({"Basic":{"unlocked":true,"countAdsWatched":0}})");
+}
+
 TEST_F(SkinTable, AnEmptyTextIsAnEmptyTableWithoutComplaint) {
     Prefs::SetString("JsonCharacterDatas", "");
     EXPECT_TRUE(GameData::CharacterDatas().empty());

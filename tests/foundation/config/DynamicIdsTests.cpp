@@ -100,6 +100,15 @@ INSTANTIATE_TEST_SUITE_P(
                       BadText{"YandexNotAnObject", R"({"admob": {"banner": "new"}, "yandex": 3})"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(DynamicIdsTest, ATextNestedTooDeeplyChangesNoField) {
+    ASSERT_TRUE(settings.ParseAdSettings(FullText));
+    const std::string deep =
+        R"({"admob": {"banner": )" + std::string(50000, '[') + std::string(50000, ']') + "}}";
+    EXPECT_FALSE(settings.ParseAdSettings(deep, "test download"));
+    EXPECT_EQ(settings.DynamicIds().admobBanner, "d-banner");
+    EXPECT_TRUE(log.Contains("test download: nested deeper than", engine::LogLevel::Error));
+}
+
 TEST_F(DynamicIdsTest, APlacementMapSkipsEmptyNamesAndValues) {
     const engine::Json token =
         engine::Json::parse(R"({"Main_Menu": "id-1", "": "id-2", "empty": "", "gone": null})");

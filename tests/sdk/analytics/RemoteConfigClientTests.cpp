@@ -117,6 +117,20 @@ TEST_F(RemoteConfigClientTest, UnreadableServerFileFailsAndKeepsEarlierValues) {
     }
 }
 
+TEST_F(RemoteConfigClientTest, AValueNestedTooDeeplyFailsTheFetchAndKeepsEarlierValues) {
+    WriteServerConfig(R"({"k": 1})");
+    ASSERT_TRUE(FetchNow());
+    ASSERT_TRUE(ActivateNow());
+    WriteServerConfig(R"({"k": 2, "deep": )" + std::string(50000, '[') + std::string(50000, ']') + "}");
+    engine::LogCapture log;
+    EXPECT_FALSE(FetchNow());
+    EXPECT_TRUE(
+        log.Contains(std::string(sdk::AnalyticsService::RemoteConfigFileName) + ": nested deeper than",
+                     engine::LogLevel::Error));
+    EXPECT_EQ(ActivateNow(), std::optional<bool>(false));
+    EXPECT_EQ(Config().GetInt64("k"), 1);
+}
+
 TEST_F(RemoteConfigClientTest, ScriptedActivationFailureKeepsFetchedValuesInactive) {
     sdk::AnalyticsScenario scenario;
     scenario.activationFails = true;
