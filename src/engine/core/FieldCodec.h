@@ -37,10 +37,9 @@ struct ReadContext {
     std::string consequence;
     // Data from a service may carry members this side does not know; they are not worth a warning.
     bool warnUnknownFields = true;
-    // Resolves a "$ref" path; set while a template is instantiated.
+    // Resolves a "$ref" path; set while a template is instantiated, whose fields are read once
+    // every object of it exists.
     std::function<SceneObject*(const std::string& path)> resolveObject;
-    // References are resolved after every object of the template exists.
-    std::vector<std::function<void()>>* deferred = nullptr;
     bool failed = false;
     std::string firstError; // the first error's message, for a Result
 
@@ -285,7 +284,7 @@ template <typename T> struct FieldCodec<Ref<T>> {
         }
         if (!v.is_object() || !v.contains("$ref") || !v["$ref"].is_string())
             return ctx.Error("must be {\"$ref\": \"path\"}"), false;
-        if (!ctx.resolveObject || !ctx.deferred)
+        if (!ctx.resolveObject)
             return ctx.Error("holds a $ref, which is only allowed inside a template"), false;
         std::string path = v["$ref"].get<std::string>();
         std::string typeName;
@@ -293,23 +292,17 @@ template <typename T> struct FieldCodec<Ref<T>> {
             typeName = path.substr(hash + 1);
             path = path.substr(0, hash);
         }
-        auto resolve = ctx.resolveObject;
-        ReadContext where = ctx;
-        where.deferred = nullptr;
-        Ref<T>* target = &out;
-        ctx.deferred->push_back([target, path, typeName, resolve, where]() mutable {
-            SceneObject* object = resolve(path);
-            if (!object) return where.Error("names '" + path + "', which is no object");
-            if constexpr (std::is_same_v<T, SceneObject>) {
-                *target = Ref<T>(object);
-            } else {
-                T* typed = typeName.empty() ? object->template GetComponent<T>()
-                                            : dynamic_cast<T*>(object->GetComponent(typeName));
-                if (!typed)
-                    return where.Error("names '" + path + "', which has no component of the field's type");
-                *target = Ref<T>(typed);
-            }
-        });
+        SceneObject* object = ctx.resolveObject(path);
+        if (!object) return ctx.Error("names '" + path + "', which is no object"), false;
+        if constexpr (std::is_same_v<T, SceneObject>) {
+            out = Ref<T>(object);
+        } else {
+            T* typed = typeName.empty() ? object->template GetComponent<T>()
+                                        : dynamic_cast<T*>(object->GetComponent(typeName));
+            if (!typed)
+                return ctx.Error("names '" + path + "', which has no component of the field's type"), false;
+            out = Ref<T>(typed);
+        }
         return true;
     }
     static Json Write(const Ref<T>&) { return nullptr; }

@@ -10,6 +10,8 @@
 #include "engine/core/Template.h"
 #include "engine/core/World.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -62,9 +64,7 @@ void TemplateInstantiator::InstantiateScene(const Template& tpl) {
             if (o) roots.push_back(o);
         }
     }
-    for (auto& d : _deferred)
-        d();
-    _deferred.clear();
+    ReadQueuedFields();
     for (SceneObject* r : roots)
         r->transform.AttachTo(nullptr);
     for (SceneObject* r : roots)
@@ -78,9 +78,7 @@ SceneObject* TemplateInstantiator::Finish(SceneObject* top, Transform* parent, c
     top->transform.MarkDirty();
     if (position) top->transform.SetPosition(*position);
     if (rotation) top->transform.SetRotation(*rotation);
-    for (auto& d : _deferred)
-        d();
-    _deferred.clear();
+    ReadQueuedFields();
     bool parentActive = !parent || parent->Owner().ActiveInHierarchy();
     if (top->_activeSelf && parentActive) _world.ChangeActivation(*top, true);
     return top;
@@ -97,6 +95,15 @@ SceneObject* TemplateInstantiator::Build(const Json& node, const Template& tpl, 
         Log::Error(tpl.Source(), ": the node at '", pointer, "' is not an object");
         return nullptr;
     }
+    // A template's root: the template is on the nesting path while its tree is built.
+    struct OnPath {
+        std::vector<const Template*>& path;
+        bool root;
+        ~OnPath() {
+            if (root) path.pop_back();
+        }
+    } onPath{_nesting, pointer.empty()};
+    if (onPath.root) _nesting.push_back(&tpl);
     if (node.contains("$template")) {
         auto scope = std::make_unique<Scope>();
         scope->source = tpl.Source();
@@ -108,8 +115,10 @@ SceneObject* TemplateInstantiator::Build(const Json& node, const Template& tpl, 
         }
         return o;
     }
-    std::string name = node.value("name", std::string("Object"));
-    SceneObject* object = NewObject(name, parent);
+    // A name that is not a text is reported by ApplyObjectKeys.
+    auto name = node.find("name");
+    SceneObject* object =
+        NewObject(name != node.end() && name->is_string() ? name->get<std::string>() : "Object", parent);
     object->_source = Shared(tpl);
     object->_sourceNode = pointer;
     ApplyObjectKeys(*object, node, tpl.Source());
@@ -142,12 +151,25 @@ SceneObject* TemplateInstantiator::BuildNested(const Json& node, const Template&
                                                int depth) {
     std::string path = node["$template"].is_string() ? node["$template"].get<std::string>() : "";
     auto nested = Resources::Load<Template>(path);
-    SceneObject* object = nullptr;
-    if (!nested) {
+    if (nested && std::find(_nesting.begin(), _nesting.end(), nested.get()) != _nesting.end()) {
+        // Building it again would nest it without end.
+        if (std::find(_refused.begin(), _refused.end(), nested.get()) == _refused.end()) {
+            _refused.push_back(nested.get());
+            Log::Error(outerTpl.Source(), ": the template '", path, "' at '", pointer,
+                       "' is already being built on this path (", nested->Source(),
+                       " nests itself); an empty object stands in its place");
+        }
+        nested = nullptr;
+    } else if (!nested) {
         Log::Error(outerTpl.Source(), ": the nested template '", path, "' at '", pointer,
                    "' is missing; an empty object stands in its place");
-        object = NewObject(node.value("name", path), parent);
+    }
+    SceneObject* object = nullptr;
+    if (!nested) {
+        auto name = node.find("name");
+        object = NewObject(name != node.end() && name->is_string() ? name->get<std::string>() : path, parent);
     } else {
+        _held.push_back(nested);
         // The nested template's own $refs resolve against its own root.
         object = Build(nested->Root(), *nested, "", parent, nullptr, depth + 1);
         if (!object) return nullptr;
@@ -188,7 +210,7 @@ SceneObject* TemplateInstantiator::BuildNested(const Json& node, const Template&
                                    "': no component '", c.key(), "'");
                         continue;
                     }
-                    ApplyFields(*comp, c.value(), outer, false);
+                    QueueFields(*comp, c.value(), outer, false);
                 }
             }
         }
@@ -197,26 +219,37 @@ SceneObject* TemplateInstantiator::BuildNested(const Json& node, const Template&
 }
 
 void TemplateInstantiator::ApplyObjectKeys(SceneObject& object, const Json& node, const std::string& source) {
+    // A bad value is reported and leaves the object's own (its default, or what the template set).
     ReadContext ctx;
     ctx.source = source;
     ctx.objectPath = object.transform.Path();
-    if (auto it = node.find("name"); it != node.end() && it->is_string())
-        object.SetName(it->get<std::string>());
-    if (auto it = node.find("tag"); it != node.end() && it->is_string())
-        object.SetTag(it->get<std::string>());
+    std::string text;
+    if (auto it = node.find("name"); it != node.end()) {
+        ctx.field = "name";
+        if (FieldCodec<std::string>::Read(*it, text, ctx)) object.SetName(text);
+        ctx.objectPath = object.transform.Path();
+    }
+    if (auto it = node.find("tag"); it != node.end()) {
+        ctx.field = "tag";
+        if (FieldCodec<std::string>::Read(*it, text, ctx)) object.SetTag(text);
+    }
     if (auto it = node.find("layer"); it != node.end()) {
-        if (it->is_number_integer())
-            object.SetLayer(it->get<int>());
-        else if (it->is_string()) {
-            int layer = Layers::NameToLayer(it->get<std::string>());
-            if (layer < 0)
-                Log::Warning(source, ": object '", ctx.objectPath, "': unknown layer '",
-                             it->get<std::string>(), "'");
+        ctx.field = "layer";
+        int layer = 0;
+        if (it->is_string()) {
+            layer = Layers::NameToLayer(it->get<std::string>());
+            if (layer < 0) Log::Warning(ctx.Where(), "unknown layer '", it->get<std::string>(), "'");
             object.SetLayer(layer < 0 ? 0 : layer);
+        } else if (it->is_number_integer() && it->get<int64_t>() >= 0 && it->get<int64_t>() <= 31) {
+            object.SetLayer(it->get<int>());
+        } else {
+            ctx.Error("must be a layer name or a number from 0 to 31");
         }
     }
-    if (auto it = node.find("active"); it != node.end() && it->is_boolean())
-        object._activeSelf = it->get<bool>();
+    if (auto it = node.find("active"); it != node.end()) {
+        ctx.field = "active";
+        FieldCodec<bool>::Read(*it, object._activeSelf, ctx);
+    }
     Vec3 v;
     if (auto it = node.find("position"); it != node.end()) {
         ctx.field = "position";
@@ -228,10 +261,14 @@ void TemplateInstantiator::ApplyObjectKeys(SceneObject& object, const Json& node
     }
     if (auto it = node.find("scale"); it != node.end()) {
         ctx.field = "scale";
-        if (it->is_number())
-            object.transform._localScale = Vec3::One() * it->get<float>();
-        else if (FieldCodec<Vec3>::Read(*it, v, ctx))
-            object.transform._localScale = v;
+        float uniform = 1.0f;
+        if (it->is_number()) {
+            if (detail::ReadFloat(*it, uniform, ctx)) object.transform._localScale = Vec3::One() * uniform;
+        } else if (it->is_array() || it->is_object()) {
+            if (FieldCodec<Vec3>::Read(*it, v, ctx)) object.transform._localScale = v;
+        } else {
+            ctx.Error("must be a number or an array of 3 numbers");
+        }
     }
     object.transform.MarkDirty();
 }
@@ -253,18 +290,34 @@ void TemplateInstantiator::AddComponent(SceneObject& object, const Json& node, S
     // The object is not active yet, so this only sets the component up; OnCreate comes with Finish.
     Component* raw = object.Add(std::move(c));
     if (auto it = node.find("enabled"); it != node.end() && it->is_boolean()) raw->_enabled = it->get<bool>();
-    if (raw->_type) ApplyFields(*raw, node, scope, true);
+    if (raw->_type) QueueFields(*raw, node, scope, true);
 }
 
-void TemplateInstantiator::ApplyFields(Component& c, const Json& fields, Scope& scope, bool skipReserved) {
+void TemplateInstantiator::QueueFields(Component& c, const Json& fields, Scope& scope, bool skipReserved) {
+    _pending.push_back({&c, &fields, &scope, skipReserved});
+}
+
+void TemplateInstantiator::ReadQueuedFields() {
+    // Taken whole first: a field read never instantiates, but an OnCreate that runs after may.
+    std::vector<PendingFields> pending = std::move(_pending);
+    _pending.clear();
+    for (const PendingFields& p : pending)
+        ReadFields(p);
+    _scopes.clear();
+    _held.clear();
+    _refused.clear();
+}
+
+void TemplateInstantiator::ReadFields(const PendingFields& pending) {
+    Component& c = *pending.component;
     if (!c.Type()) return;
     ReadContext ctx;
-    ctx.source = scope.source;
+    ctx.source = pending.scope->source;
     ctx.objectPath = c.Owner().transform.Path();
-    ctx.deferred = &_deferred;
-    Scope* s = &scope;
-    ctx.resolveObject = [this, s](const std::string& path) { return Resolve(*s, path); };
-    if (auto it = fields.find("enabled"); it != fields.end() && !skipReserved) {
+    const Scope* scope = pending.scope;
+    ctx.resolveObject = [this, scope](const std::string& path) { return Resolve(*scope, path); };
+    const Json& fields = *pending.fields;
+    if (auto it = fields.find("enabled"); it != fields.end() && !pending.skipReserved) {
         ctx.field = "enabled";
         FieldCodec<bool>::Read(*it, c._enabled, ctx);
         ctx.field.clear();

@@ -1,11 +1,11 @@
 #pragma once
 // Builds object trees from templates in two passes: every object and component first, then the
-// $refs, then OnCreate and OnEnable of the active part of the tree.
+// components' fields, so a $ref finds its object at once and nothing holds an address into a field
+// that a later write may move; then OnCreate and OnEnable of the active part of the tree.
 
 #include "engine/core/Json.h"
 #include "engine/math/Math.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,21 +37,37 @@ private:
         std::string source;
     };
 
+    // Fields of a component waiting for the second pass, in the order they are authored (a nested
+    // template's own, then the outer template's components, children and overrides).
+    struct PendingFields {
+        Component* component;
+        const Json* fields;
+        Scope* scope;
+        bool skipReserved;
+    };
+
     SceneObject* Build(const Json& node, const Template& tpl, const std::string& pointer, Transform* parent,
                        Scope* outer, int depth);
     SceneObject* BuildNested(const Json& node, const Template& outerTpl, const std::string& pointer,
                              Transform* parent, Scope& outer, int depth);
     void ApplyObjectKeys(SceneObject& object, const Json& node, const std::string& source);
     void AddComponent(SceneObject& object, const Json& node, Scope& scope);
-    void ApplyFields(Component& c, const Json& fields, Scope& scope, bool skipReserved);
+    void QueueFields(Component& c, const Json& fields, Scope& scope, bool skipReserved);
+    // The second pass: reads the queued fields, then lets go of the scopes of this instantiation.
+    void ReadQueuedFields();
+    void ReadFields(const PendingFields& pending);
     SceneObject* Resolve(const Scope& scope, const std::string& path) const;
     SceneObject* NewObject(const std::string& name, Transform* parent);
     // Places the built tree, resolves its $refs and activates it.
     SceneObject* Finish(SceneObject* top, Transform* parent, const Vec3* position, const Quat* rotation);
 
     World& _world;
-    std::vector<std::function<void()>> _deferred;
+    std::vector<PendingFields> _pending;
     std::vector<std::unique_ptr<Scope>> _scopes;
+    std::vector<std::shared_ptr<const Template>> _held; // nested templates, until their fields are read
+    // The templates whose trees are being built, outermost first; one that comes again nests itself.
+    std::vector<const Template*> _nesting;
+    std::vector<const Template*> _refused; // reported once an instantiation
 };
 
 } // namespace engine

@@ -27,6 +27,7 @@ public:
     Vec3 offset;
     Color tint;
     std::vector<int> numbers;
+    std::vector<Ref<SceneObject>> targets;
     Ref<SceneObject> target;
     Ref<Holder> peer;
     std::shared_ptr<const Stats> stats;
@@ -53,6 +54,7 @@ protected:
             .Field("offset", &Holder::offset)
             .Field("tint", &Holder::tint)
             .Field("numbers", &Holder::numbers)
+            .Field("targets", &Holder::targets)
             .Field("target", &Holder::target)
             .Field("peer", &Holder::peer)
             .Field("stats", &Holder::stats)
@@ -202,6 +204,89 @@ TEST_F(Templates, MessagesNameTheAssetRootInUse) {
     EXPECT_FALSE(Resources::Load<Stats>("Records/Odd"));
     EXPECT_TRUE(log.Contains(root + "/Records/Odd.json: holds a \"Holder\" record", LogLevel::Error));
     EXPECT_FALSE(log.Contains("assets/"));
+}
+
+// An override that sets again a list of $refs the nested template set grows the list; a reference
+// of the nested template's own must not be written into the list's old storage.
+TEST_F(Templates, AnOverrideSettingAListOfRefsAgainReplacesTheNestedTemplatesList) {
+    Write("Parts/Squad", R"({"name": "Squad", "components": [{"type": "Holder", "targets": [{"$ref": "A"}]}],
+                             "children": [{"name": "A"}, {"name": "B"}, {"name": "C"}]})");
+    Write("Levels/Squad", R"({"$template": "Parts/Squad", "overrides": {".": {"Holder": {
+                              "targets": [{"$ref": "C"}, {"$ref": "B"}, {"$ref": "A"}, {"$ref": "."}]}}}})");
+    for (int copy = 0; copy < 2; ++copy) {
+        SceneObject* squad = world().Instantiate(*Resources::Load<Template>("Levels/Squad"));
+        ASSERT_TRUE(squad);
+        const std::vector<Ref<SceneObject>>& targets = squad->GetComponent<Holder>()->targets;
+        ASSERT_EQ(targets.size(), 4u);
+        EXPECT_EQ(targets[0].Get(), &squad->transform.Find("C")->Owner());
+        EXPECT_EQ(targets[1].Get(), &squad->transform.Find("B")->Owner());
+        EXPECT_EQ(targets[2].Get(), &squad->transform.Find("A")->Owner());
+        EXPECT_EQ(targets[3].Get(), squad);
+    }
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
+TEST_F(Templates, ATemplateThatNestsItselfIsRefusedOnceNamingTheFile) {
+    Write("Self",
+          R"({"name": "Self", "children": [{"$template": "Self"}, {"$template": "Self", "name": "Twin"}]})");
+    Write("Ping", R"({"name": "Ping", "children": [{"$template": "Pong"}]})");
+    Write("Pong", R"({"name": "Pong", "children": [{"$template": "Ping"}]})");
+    SceneObject* self = world().Instantiate(*Resources::Load<Template>("Self"));
+    ASSERT_TRUE(self);
+    ASSERT_EQ(self->transform.ChildCount(), 2);
+    EXPECT_EQ(self->transform.Child(0)->ChildCount(), 0) << "an empty object stands in";
+    EXPECT_EQ(self->transform.Child(1)->Owner().Name(), "Twin");
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains(root + "/Self.json: the template 'Self' at '/children/0' is already being built",
+                             LogLevel::Error));
+
+    log.Clear();
+    SceneObject* ping = world().Instantiate(*Resources::Load<Template>("Ping"));
+    ASSERT_TRUE(ping && ping->transform.Find("Pong"));
+    EXPECT_EQ(ping->transform.Find("Pong")->ChildCount(), 1);
+    EXPECT_EQ(ping->transform.Find("Pong")->Child(0)->ChildCount(), 0);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains(root + "/Pong.json: the template 'Ping'", LogLevel::Error));
+
+    // Siblings that use one template are no nesting.
+    Write("Pair",
+          R"({"name": "Pair", "children": [{"$template": "Parts/Enemy"}, {"$template": "Parts/Enemy"}]})");
+    log.Clear();
+    SceneObject* pair = world().Instantiate(*Resources::Load<Template>("Pair"));
+    EXPECT_EQ(pair->transform.ChildCount(), 2);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
+TEST_F(Templates, ABadObjectKeyIsAnErrorNamingItAndTheDefaultStays) {
+    struct Case {
+        const char* keys;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"("name": 7)", R"(object 'Object': field "name" must be a text)"},
+        {R"("name": "Odd", "tag": 12)", R"(object 'Odd': field "tag" must be a text)"},
+        {R"("name": "Odd", "layer": true)",
+         R"(object 'Odd': field "layer" must be a layer name or a number from 0 to 31)"},
+        {R"("name": "Odd", "layer": 40)",
+         R"(object 'Odd': field "layer" must be a layer name or a number from 0 to 31)"},
+        {R"("name": "Odd", "active": "no")", R"(object 'Odd': field "active" must be true or false)"},
+        {R"("name": "Odd", "scale": "big")",
+         R"(object 'Odd': field "scale" must be a number or an array of 3 numbers)"},
+    };
+    for (const Case& c : cases) {
+        log.Clear();
+        Write("Odd", std::string("{") + c.keys + R"(, "components": [{"type": "Holder", "count": 5}]})");
+        Resources::ClearCache();
+        SceneObject* odd = world().Instantiate(*Resources::Load<Template>("Odd"));
+        ASSERT_TRUE(odd) << c.keys;
+        EXPECT_TRUE(log.Contains(root + "/Odd.json: " + c.message, LogLevel::Error)) << c.keys;
+        EXPECT_EQ(odd->Name(), std::string(c.keys).find("Odd") != std::string::npos ? "Odd" : "Object");
+        EXPECT_EQ(odd->Tag(), world().CreateObject("plain")->Tag()) << c.keys;
+        EXPECT_EQ(odd->Layer(), 0) << c.keys;
+        EXPECT_TRUE(odd->ActiveSelf()) << c.keys;
+        EXPECT_EQ(odd->transform.LocalScale(), Vec3::One()) << c.keys;
+        EXPECT_EQ(odd->GetComponent<Holder>()->count, 5) << "the rest of the object is read: " << c.keys;
+    }
 }
 
 TEST_F(Templates, MissingAndUnsafePathsLoadNothing) {
