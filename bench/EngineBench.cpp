@@ -48,16 +48,17 @@ void PrefsWriteProject(benchmark::State& state) {
 }
 BENCHMARK(PrefsWriteProject)->Name("Prefs/CommittedWrite/Project")->Unit(benchmark::kMicrosecond);
 
-// The store's table and upsert, one committed transaction per write, fully synchronous.
-void PrefsWriteRaw(benchmark::State& state) {
+// The store's table and upsert, one committed transaction per write, fully synchronous; with
+// SQLite's default rollback journal (the reference for the store's writes) and with the WAL journal.
+void PrefsWriteRaw(benchmark::State& state, const char* journal) {
     BenchWorld b;
     sqlite3* db = nullptr;
     std::string path = b.dataDir + "/raw.sqlite";
     if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) return state.SkipWithError("cannot open a raw file");
-    sqlite3_exec(db,
-                 "PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL;"
-                 "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);",
-                 nullptr, nullptr, nullptr);
+    std::string setup = std::string("PRAGMA journal_mode = ") + journal +
+                        "; PRAGMA synchronous = FULL;"
+                        "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);";
+    sqlite3_exec(db, setup.c_str(), nullptr, nullptr, nullptr);
     sqlite3_stmt* set = nullptr;
     sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)", -1, &set,
                        nullptr);
@@ -72,8 +73,11 @@ void PrefsWriteRaw(benchmark::State& state) {
     sqlite3_finalize(set);
     sqlite3_close(db);
 }
-BENCHMARK(PrefsWriteRaw)
+BENCHMARK_CAPTURE(PrefsWriteRaw, rollback, "DELETE")
     ->Name("Prefs/CommittedWrite/RawSQLiteRollbackJournal")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(PrefsWriteRaw, wal, "WAL")
+    ->Name("Prefs/WalCommittedWrite/RawSQLite")
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace

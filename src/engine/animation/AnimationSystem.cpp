@@ -19,9 +19,9 @@ void AnimationSystem::Remove(Animator& animator) {
 void AnimationSystem::OnAnimate(float deltaTime) {
     std::erase_if(_animators, [](const Ref<Animator>& a) { return !a; });
     // A snapshot: events may enable, disable or create animators.
-    std::vector<Ref<Animator>> animators = _animators;
+    _snapshot.assign(_animators.begin(), _animators.end());
     float unscaled = _world.Times().unscaledDeltaTime;
-    for (auto& ref : animators) {
+    for (auto& ref : _snapshot) {
         Animator* a = ref.Get();
         if (!a || !a->IsActiveAndEnabled() || a->IsDestroying()) continue;
         a->Advance(a->updateMode == AnimatorUpdateMode::UnscaledTime ? unscaled : deltaTime);

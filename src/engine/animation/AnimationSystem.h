@@ -25,6 +25,7 @@ public:
 private:
     World& _world;
     std::vector<Ref<Animator>> _animators;
+    std::vector<Ref<Animator>> _snapshot; // kept between frames so a frame allocates nothing
 };
 
 } // namespace engine
