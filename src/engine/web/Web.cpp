@@ -15,15 +15,15 @@ namespace engine {
 namespace {
 
 struct Settings {
-    static constexpr int kMachine = -1;
-    // A NetworkReachability, or kMachine.
-    std::atomic<int> reachability{kMachine};
+    static constexpr int Machine = -1;
+    // A NetworkReachability, or Machine.
+    std::atomic<int> reachability{Machine};
     std::mutex mutex; // for the opener and the authorities
     Web::UrlOpener opener;
     std::string authorities;
 
     void Reset() {
-        reachability = kMachine;
+        reachability = Machine;
         std::lock_guard lock(mutex);
         opener = nullptr;
         authorities.clear();
@@ -77,12 +77,12 @@ std::shared_ptr<WebRequest> Web::Send(WebRequestOptions options) {
 
 NetworkReachability Web::Reachability() {
     const int set = TheSettings().reachability.load();
-    if (set != Settings::kMachine) return static_cast<NetworkReachability>(set);
+    if (set != Settings::Machine) return static_cast<NetworkReachability>(set);
     return NetworkInterfaces::ReachabilityOf(NetworkInterfaces::List());
 }
 
 void Web::SetReachability(std::optional<NetworkReachability> reachability) {
-    TheSettings().reachability = reachability ? static_cast<int>(*reachability) : Settings::kMachine;
+    TheSettings().reachability = reachability ? static_cast<int>(*reachability) : Settings::Machine;
 }
 
 void Web::SetCertificateAuthorities(std::string pemFile) {
