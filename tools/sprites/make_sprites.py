@@ -1,0 +1,438 @@
+#!/usr/bin/env python3
+"""Draws the interface sprites into assets/Screens/Sprites as RGBA PNG files.
+
+Every sprite is one entry of SPRITES at the end of this file: a name, a size in pixels and a list of
+layers painted back to front. A layer is a shape (a signed distance in design units, negative inside)
+and a colour; shapes are authored in a frame of `unit` pixels per design unit, so an icon drawn on a
+100x100 frame can be written at any pixel size. Edges are anti-aliased from the distance.
+
+  python3 tools/sprites/make_sprites.py            # writes every sprite
+  python3 tools/sprites/make_sprites.py Coin Star  # writes only these
+  python3 tools/sprites/make_sprites.py --check    # fails when a committed file differs
+
+Only the standard library is used (zlib for the PNG stream).
+"""
+
+import argparse
+import math
+import os
+import struct
+import sys
+import zlib
+
+# ---------------------------------------------------------------------------------------------
+# Shapes: functions (x, y) -> signed distance, x to the right and y down, in design units.
+
+
+def circle(cx, cy, r):
+    return lambda x, y: math.hypot(x - cx, y - cy) - r
+
+
+def box(cx, cy, hw, hh, radius=0.0):
+    """A rectangle centred on (cx, cy) with half sizes hw, hh and rounded corners."""
+
+    def d(x, y):
+        qx = abs(x - cx) - hw + radius
+        qy = abs(y - cy) - hh + radius
+        outside = math.hypot(max(qx, 0.0), max(qy, 0.0))
+        return outside + min(max(qx, qy), 0.0) - radius
+
+    return d
+
+
+def segment(ax, ay, bx, by, width):
+    """A stroke with round caps."""
+    ex, ey = bx - ax, by - ay
+    length2 = ex * ex + ey * ey
+
+    def d(x, y):
+        t = ((x - ax) * ex + (y - ay) * ey) / length2 if length2 > 0 else 0.0
+        t = min(max(t, 0.0), 1.0)
+        return math.hypot(x - ax - ex * t, y - ay - ey * t) - width / 2
+
+    return d
+
+
+def polyline(points, width):
+    return union(*[segment(*points[i], *points[i + 1], width) for i in range(len(points) - 1)])
+
+
+def polygon(points):
+    n = len(points)
+
+    def d(x, y):
+        best = (x - points[0][0]) ** 2 + (y - points[0][1]) ** 2
+        sign = 1.0
+        j = n - 1
+        for i in range(n):
+            px, py = points[i]
+            qx, qy = points[j]
+            ex, ey = qx - px, qy - py
+            wx, wy = x - px, y - py
+            t = min(max((wx * ex + wy * ey) / (ex * ex + ey * ey), 0.0), 1.0)
+            best = min(best, (wx - ex * t) ** 2 + (wy - ey * t) ** 2)
+            above, below, left = y >= py, y < qy, ex * wy > ey * wx
+            if (above and below and left) or (not above and not below and not left):
+                sign = -sign
+            j = i
+        return sign * math.sqrt(best)
+
+    return d
+
+
+def star_points(cx, cy, outer, inner, points=5, turn=0.0):
+    corners = []
+    for k in range(points * 2):
+        angle = math.pi * k / points - math.pi / 2 + turn
+        r = outer if k % 2 == 0 else inner
+        corners.append((cx + r * math.cos(angle), cy + r * math.sin(angle)))
+    return corners
+
+
+def star(cx, cy, outer, inner=None, points=5):
+    return polygon(star_points(cx, cy, outer, inner if inner is not None else outer * 0.45, points))
+
+
+def heart(cx, cy, size):
+    """A heart `size` wide, centred on (cx, cy)."""
+    r = size * 0.27
+    lobe_y = cy - size * 0.12
+    return rounded(union(circle(cx - r * 0.95, lobe_y, r), circle(cx + r * 0.95, lobe_y, r),
+                         polygon([(cx - r * 1.85, lobe_y + r * 0.35), (cx + r * 1.85, lobe_y + r * 0.35),
+                                  (cx, cy + size * 0.42)])), size * 0.02)
+
+
+def arc(cx, cy, r, width, start_deg, end_deg):
+    """Part of a ring, between two angles measured clockwise from the right (y down)."""
+    a0, a1 = math.radians(start_deg), math.radians(end_deg)
+    ring = lambda x, y: abs(math.hypot(x - cx, y - cy) - r) - width / 2
+    caps = union(circle(cx + r * math.cos(a0), cy + r * math.sin(a0), width / 2),
+                 circle(cx + r * math.cos(a1), cy + r * math.sin(a1), width / 2))
+
+    def d(x, y):
+        angle = math.atan2(y - cy, x - cx)
+        span = (a1 - a0) % (2 * math.pi)
+        inside = (angle - a0) % (2 * math.pi) <= span
+        return min(ring(x, y) if inside else float("inf"), caps(x, y))
+
+    return d
+
+
+def gear(cx, cy, r, teeth, hole):
+    parts = [circle(cx, cy, r * 0.78)]
+    for k in range(teeth):
+        a = 2 * math.pi * k / teeth
+        c, s = math.cos(a), math.sin(a)
+        parts.append(rotated(box(0, 0, r * 0.16, r * 0.2, r * 0.04), cx + c * r * 0.82, cy + s * r * 0.82, a))
+    return subtract(union(*parts), circle(cx, cy, hole))
+
+
+def rotated(shape, cx, cy, angle):
+    """`shape` authored around the origin, turned by `angle` (radians) and moved to (cx, cy)."""
+    c, s = math.cos(angle), math.sin(angle)
+    return lambda x, y: shape(c * (x - cx) + s * (y - cy), -s * (x - cx) + c * (y - cy))
+
+
+def union(*shapes):
+    return lambda x, y: min(shape(x, y) for shape in shapes)
+
+
+def subtract(shape, cut):
+    return lambda x, y: max(shape(x, y), -cut(x, y))
+
+
+def intersect(*shapes):
+    return lambda x, y: max(shape(x, y) for shape in shapes)
+
+
+def grown(shape, amount):
+    """The shape widened by `amount` (narrowed when negative)."""
+    return lambda x, y: shape(x, y) - amount
+
+
+def rounded(shape, amount):
+    return grown(shape, amount)
+
+
+def above(y0):
+    """The half plane above the line y = y0."""
+    return lambda x, y: y - y0
+
+
+# ---------------------------------------------------------------------------------------------
+# Colours (RGBA, 0..1) and layer helpers shared by the table.
+
+WHITE = (1.0, 1.0, 1.0, 1.0)
+DARK = (0.12, 0.12, 0.16, 1.0)
+SHADE = (0.0, 0.0, 0.0, 0.28)
+SHINE = (1.0, 1.0, 1.0, 0.22)
+GOLD = (1.0, 0.78, 0.16, 1.0)
+GOLD_EDGE = (0.78, 0.5, 0.05, 1.0)
+GRAY_STAR = (0.36, 0.38, 0.44, 1.0)
+GRAY_STAR_EDGE = (0.22, 0.23, 0.28, 1.0)
+RED = (0.9, 0.22, 0.24, 1.0)
+RED_EDGE = (0.58, 0.1, 0.12, 1.0)
+GREEN = (0.28, 0.78, 0.34, 1.0)
+GREEN_EDGE = (0.12, 0.48, 0.18, 1.0)
+
+
+def darker(colour, k=0.62):
+    return (colour[0] * k, colour[1] * k, colour[2] * k, colour[3])
+
+
+def button(w, h, colour, edge=None):
+    """A raised, rounded button filling a w x h sprite."""
+    edge = edge or darker(colour)
+    r = h * 0.32
+    body = box(w / 2, h / 2 - h * 0.03, w / 2 - 4, h / 2 - h * 0.06 - 2, r)
+    return [
+        (box(w / 2, h / 2 + h * 0.03, w / 2 - 2, h / 2 - h * 0.03 - 2, r), edge),
+        (body, edge),
+        (grown(body, -h * 0.05), colour),
+        (intersect(grown(body, -h * 0.09), above(h * 0.42)), SHINE),
+    ]
+
+
+def round_button(size, colour, edge=None):
+    edge = edge or darker(colour)
+    c = size / 2
+    return [
+        (circle(c, c + size * 0.02, c - 2), edge),
+        (circle(c, c - size * 0.01, c - size * 0.07), colour),
+        (intersect(circle(c, c - size * 0.01, c - size * 0.13), above(c * 0.85)), SHINE),
+    ]
+
+
+def panel(w, h, colour, edge, radius=48, header=None):
+    layers = [
+        (box(w / 2, h / 2, w / 2 - 2, h / 2 - 2, radius), edge),
+        (box(w / 2, h / 2, w / 2 - 14, h / 2 - 14, radius - 10), colour),
+    ]
+    if header:
+        top = box(w / 2, h / 2, w / 2 - 14, h / 2 - 14, radius - 10)
+        layers.append((intersect(top, above(header)), darker(colour, 0.85)))
+    return layers
+
+
+def star_layers(colour, edge):
+    return [
+        (rounded(star(50, 53, 44), 3), edge),
+        (rounded(star(50, 53, 36), 2), colour),
+        (intersect(rounded(star(50, 53, 30), 1), above(46)), SHINE),
+    ]
+
+
+def coin_layers():
+    return [
+        (circle(50, 50, 47), GOLD_EDGE),
+        (circle(50, 50, 40), GOLD),
+        (circle(50, 50, 31), darker(GOLD, 0.9)),
+        (rounded(star(50, 52, 20, 9), 1), GOLD_EDGE),
+        (intersect(circle(50, 50, 40), above(30), subtract(circle(50, 50, 40), circle(50, 50, 31))), SHINE),
+    ]
+
+
+def heart_layers(colour, edge):
+    return [
+        (grown(heart(50, 52, 92), 4), edge),
+        (heart(50, 52, 84), colour),
+        (intersect(heart(50, 52, 70), above(38)), SHINE),
+    ]
+
+
+def on_disc(colour, icon, edge=None):
+    """A white icon on a coloured disc (100x100 frame)."""
+    return [(circle(50, 51, 48), edge or darker(colour)), (circle(50, 49, 44), colour)] + [
+        (shape, WHITE) for shape in icon
+    ]
+
+
+CROSS = [polyline([(30, 30), (70, 70)], 13), polyline([(70, 30), (30, 70)], 13)]
+CHECK = [polyline([(26, 52), (43, 68), (74, 34)], 13)]
+PLAY = [rounded(polygon([(38, 28), (74, 50), (38, 72)]), 3)]
+HOME = [
+    rounded(polygon([(50, 22), (78, 48), (22, 48)]), 2),
+    subtract(box(50, 60, 20, 16, 2), box(50, 66, 6, 10)),
+]
+SOUND = [
+    polygon([(22, 40), (34, 40), (50, 26), (50, 74), (34, 60), (22, 60)]),
+    arc(52, 50, 12, 6, -50, 50),
+    arc(52, 50, 23, 6, -50, 50),
+]
+MUSIC = [
+    circle(34, 68, 10),
+    circle(66, 62, 10),
+    box(42, 45, 3.2, 23),
+    box(74, 39, 3.2, 23),
+    polygon([(39, 22), (77, 16), (77, 28), (39, 34)]),
+]
+VIBRATION = [
+    subtract(box(50, 50, 15, 25, 5), box(50, 48, 9, 17, 1)),
+    polyline([(20, 36), (14, 44), (20, 52), (14, 60)], 4.5),
+    polyline([(80, 36), (86, 44), (80, 52), (86, 60)], 4.5),
+]
+NO_INTERNET = [
+    arc(50, 72, 44, 8, 215, 325),
+    arc(50, 72, 29, 8, 215, 325),
+    arc(50, 72, 14, 8, 215, 325),
+    circle(50, 72, 6),
+]
+LIGHTNING = [rounded(polygon([(56, 12), (28, 56), (48, 56), (42, 88), (72, 42), (52, 42)]), 2)]
+VIDEO = [box(44, 50, 24, 18, 5), polygon([(64, 50), (84, 36), (84, 64)])]
+LOCK = [subtract(box(50, 60, 24, 20, 5), circle(50, 58, 5)), arc(50, 40, 14, 7, 180, 360)]
+
+# ---------------------------------------------------------------------------------------------
+# The sprites: (name, width, height, layers, unit). `unit` is pixels per design unit; icons are
+# drawn on a 100x100 frame. Add one entry per sprite; names are the file names under the output.
+
+SPRITES = [
+    # Buttons: wide for a label, round for an icon.
+    ("ButtonGreen", 480, 160, button(480, 160, GREEN, GREEN_EDGE), 1),
+    ("ButtonBlue", 480, 160, button(480, 160, (0.22, 0.55, 0.95, 1)), 1),
+    ("ButtonYellow", 480, 160, button(480, 160, (1.0, 0.74, 0.16, 1)), 1),
+    ("ButtonRed", 480, 160, button(480, 160, RED, RED_EDGE), 1),
+    ("ButtonGray", 480, 160, button(480, 160, (0.55, 0.57, 0.62, 1)), 1),
+    ("ButtonRound", 128, 128, round_button(128, (0.22, 0.55, 0.95, 1)), 1),
+    # Icons on discs (close, settings, home, play, sound, music, vibration, rewarded video).
+    ("IconClose", 128, 128, on_disc(RED, CROSS, RED_EDGE), 1.28),
+    ("IconSettings", 128, 128,
+     on_disc((0.3, 0.34, 0.44, 1), [gear(50, 49, 30, 8, 11)]), 1.28),
+    ("IconHome", 128, 128, on_disc((0.22, 0.55, 0.95, 1), HOME), 1.28),
+    ("IconPlay", 128, 128, on_disc(GREEN, PLAY, GREEN_EDGE), 1.28),
+    ("IconSound", 128, 128, on_disc((0.96, 0.56, 0.14, 1), SOUND), 1.28),
+    ("IconMusic", 128, 128, on_disc((0.62, 0.36, 0.9, 1), MUSIC), 1.28),
+    ("IconVibration", 128, 128, on_disc((0.16, 0.7, 0.72, 1), VIBRATION), 1.28),
+    ("IconVideo", 128, 128, on_disc((0.95, 0.3, 0.5, 1), VIDEO), 1.28),
+    ("IconBooster", 128, 128, on_disc((0.98, 0.62, 0.1, 1), LIGHTNING), 1.28),
+    ("IconLock", 128, 128, on_disc((0.4, 0.42, 0.48, 1), LOCK), 1.28),
+    # Bare icons, tinted by the image colour where the template wants.
+    ("NoInternet", 256, 256,
+     [(shape, WHITE) for shape in NO_INTERNET] + [(segment(22, 22, 78, 84, 9), RED)], 2.56),
+    ("Lightning", 128, 128, [(grown(LIGHTNING[0], 4), DARK), (LIGHTNING[0], GOLD)], 1.28),
+    # Stars, coins, hearts.
+    ("StarLight", 128, 128, star_layers(GOLD, GOLD_EDGE), 1.28),
+    ("StarDark", 128, 128, star_layers(GRAY_STAR, GRAY_STAR_EDGE), 1.28),
+    ("Coin", 128, 128, coin_layers(), 1.28),
+    ("Heart", 128, 128, heart_layers(RED, RED_EDGE), 1.28),
+    ("HeartEmpty", 128, 128, heart_layers(GRAY_STAR, GRAY_STAR_EDGE), 1.28),
+    # Marks.
+    ("MarkCheck", 128, 128, on_disc(GREEN, CHECK, GREEN_EDGE), 1.28),
+    ("MarkCross", 128, 128, on_disc(RED, CROSS, RED_EDGE), 1.28),
+    # Bars: a track and its fill, the same size so a filled image lines up with its track.
+    ("BarBackground", 800, 64,
+     [(box(400, 32, 398, 30, 30), DARK), (box(400, 32, 390, 22, 22), (0.26, 0.27, 0.33, 1))], 1),
+    ("BarFill", 800, 64,
+     [(box(400, 32, 390, 22, 22), GREEN), (intersect(box(400, 32, 384, 16, 16), above(28)), SHINE)], 1),
+    # Panels.
+    ("Panel", 880, 1000, panel(880, 1000, (0.95, 0.93, 0.88, 1), (0.32, 0.24, 0.18, 1)), 1),
+    ("PanelHeader", 880, 1000,
+     panel(880, 1000, (0.95, 0.93, 0.88, 1), (0.32, 0.24, 0.18, 1), header=170), 1),
+    ("PanelDark", 880, 240, panel(880, 240, (0.0, 0.0, 0.0, 0.55), (0.0, 0.0, 0.0, 0.0), radius=60), 1),
+    ("Ribbon", 720, 160,
+     [(polygon([(0, 40), (90, 40), (90, 140), (0, 140), (36, 90)]), darker(RED, 0.7)),
+      (polygon([(720, 40), (630, 40), (630, 140), (720, 140), (684, 90)]), darker(RED, 0.7)),
+      (box(360, 80, 290, 62, 12), RED_EDGE), (box(360, 76, 282, 54, 10), RED),
+      (intersect(box(360, 76, 276, 48, 8), above(60)), SHINE)], 1),
+]
+
+# ---------------------------------------------------------------------------------------------
+# Rendering and PNG writing.
+
+
+def render(width, height, layers, unit):
+    """RGBA bytes, rows top to bottom, layers painted back to front with 'over'."""
+    rgba = bytearray(width * height * 4)
+    for py in range(height):
+        y = (py + 0.5) / unit
+        for px in range(width):
+            x = (px + 0.5) / unit
+            r = g = b = a = 0.0
+            for shape, colour in layers:
+                coverage = min(max(0.5 - shape(x, y) * unit, 0.0), 1.0)
+                sa = coverage * colour[3]
+                if sa <= 0.0:
+                    continue
+                out = sa + a * (1.0 - sa)
+                r = (colour[0] * sa + r * a * (1.0 - sa)) / out
+                g = (colour[1] * sa + g * a * (1.0 - sa)) / out
+                b = (colour[2] * sa + b * a * (1.0 - sa)) / out
+                a = out
+            i = (py * width + px) * 4
+            rgba[i:i + 4] = bytes((round(r * 255), round(g * 255), round(b * 255), round(a * 255)))
+    return bytes(rgba)
+
+
+def chunk(kind, data):
+    body = kind + data
+    return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+
+def png(width, height, rgba):
+    stride = width * 4
+    raw = b"".join(b"\x00" + rgba[row * stride:(row + 1) * stride] for row in range(height))
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) +
+            chunk(b"IEND", b""))
+
+
+def png_pixels(data):
+    """(width, height, RGBA) of a PNG this script wrote (8-bit RGBA, filter 0 on every row)."""
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        return None
+    pos, width, height, stream = 8, 0, 0, b""
+    while pos + 8 <= len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        if kind == b"IHDR":
+            width, height = struct.unpack(">II", body[:8])
+        elif kind == b"IDAT":
+            stream += body
+        pos += 12 + length
+    raw = zlib.decompress(stream)
+    stride = width * 4
+    if len(raw) != height * (stride + 1) or any(raw[row * (stride + 1)] for row in range(height)):
+        return None
+    return width, height, b"".join(raw[row * (stride + 1) + 1:(row + 1) * (stride + 1)] for row in range(height))
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    default_out = os.path.normpath(os.path.join(here, "..", "..", "assets", "Screens", "Sprites"))
+    parser = argparse.ArgumentParser(description="Draws the interface sprites.")
+    parser.add_argument("names", nargs="*", help="only these sprites (default: all)")
+    parser.add_argument("--out", default=default_out, help="output folder (default: %(default)s)")
+    parser.add_argument("--check", action="store_true", help="compare with the files in the output folder")
+    args = parser.parse_args()
+
+    names = [entry[0] for entry in SPRITES]
+    if len(set(names)) != len(names):
+        sys.exit("make_sprites: a sprite name is listed twice")
+    unknown = [name for name in args.names if name not in names]
+    if unknown:
+        sys.exit("make_sprites: no sprite named " + ", ".join(unknown))
+
+    os.makedirs(args.out, exist_ok=True)
+    differ = []
+    for name, width, height, layers, unit in SPRITES:
+        if args.names and name not in args.names:
+            continue
+        rgba = render(width, height, layers, unit)
+        path = os.path.join(args.out, name + ".png")
+        if args.check:
+            try:
+                with open(path, "rb") as f:
+                    saved = png_pixels(f.read())
+            except OSError:
+                saved = None
+            if saved != (width, height, rgba):
+                differ.append(path)
+            continue
+        with open(path, "wb") as f:
+            f.write(png(width, height, rgba))
+        print(path)
+    if differ:
+        sys.exit("make_sprites: out of date (run tools/sprites/make_sprites.py): " + ", ".join(differ))
+
+
+if __name__ == "__main__":
+    main()
