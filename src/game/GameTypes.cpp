@@ -8,6 +8,7 @@
 #include "gameplay/level/LevelTypes.h"
 #include "gameplay/player/PlayerTypes.h"
 #include "gameplay/skins/SkinTypes.h"
+#include "gameplay/weapons/WeaponTypes.h"
 #include "screens/ScreenTypes.h"
 
 // Each area's list, lower areas first: a type's base is registered before the type, so the derived
@@ -23,6 +24,7 @@ void RegisterGameTypes() {
     RegisterCommonTypes();
     RegisterLevelTypes();
     RegisterSkinTypes();
+    RegisterWeaponTypes();
     RegisterEnemyTypes();
     RegisterPlayerTypes();
 }

@@ -1,0 +1,4 @@
+#pragma once
+// The weapons that enemies hold and throw.
+
+void RegisterWeaponTypes();
