@@ -40,7 +40,7 @@ template <typename J> Result<J> Parse(std::string_view text, std::string_view so
                        " levels; not read"};
     try {
         return J::parse(text);
-    } catch (const typename J::parse_error& e) {
+    } catch (const typename J::exception& e) { // parse errors, and numbers beyond a double ("1e3000")
         return Failure{std::string(source) + ": not valid JSON (" + e.what() + ")"};
     }
 }

@@ -14,7 +14,8 @@ TEST(ParseJson, GivesTheValueOrAnErrorNamingTheSource) {
     EXPECT_EQ((*good)["a"][1], 2);
     EXPECT_TRUE(good.Error().empty());
 
-    for (const char* bad : {"", "{", R"({"a": 1,})", "[1] 2", "nul"}) {
+    // A number beyond a double is the parser's range error, not a parse error: it must not escape.
+    for (const char* bad : {"", "{", R"({"a": 1,})", "[1] 2", "nul", R"({"id": 1e3000})", "[-66666666e666]"}) {
         Result<Json> result = ParseJson(bad, "saved \"Table\"");
         EXPECT_FALSE(result) << bad;
         EXPECT_TRUE(result.HasError()) << bad;
