@@ -3,7 +3,6 @@
 #include "foundation/FoundationServicesFixture.h"
 #include "foundation/config/RerozevavAppSettingUtils.h"
 #include "foundation/data/TRXData.h"
-#include "foundation/util/Base64.h"
 
 #include <string>
 
@@ -21,15 +20,24 @@ constexpr const char* FullText = R"({
             "nativeAd": {"home": "d-native"}, "immersiveAd": {"pause": "d-immersive"}},
   "yandex": {"appOpen": "d-yandex"}})";
 
+// Stored copies as a download leaves them: Base64 of the text's UTF-16 units XOR the key's, worked
+// out apart from the code under test, so a broken scrambling or encoding fails here.
+// {"admob":{"banner":"d-banner","nativeAd":{"home":"d-native"}}} scrambled with "key" ...
+constexpr const char* BannerAndNativeWithKey =
+    "EEcYDwgWCUdDEEcbCgsXDhdbUUcdRgcYBQscGUdVSQsYHwwPDiQdSV8CSQ0WBgBbUUcdRgsYHwwPDkcEFhg=";
+// ... and with "another-key".
+constexpr const char* BannerAndNativeWithAnotherKey =
+    "GkwOEAUKEA9RHlsDDwEaDRdQF0kBVAMPARoNF1ABSQsYFQcZESkBUBcQRxEOAwpWUkcWAAUEDQgYClYVGA8=";
+// "[1, 2]" scrambled with "key".
+constexpr const char* ArrayWithKey = "MFRVS1ck";
+
 class DynamicIdsTest : public FoundationServicesFixture {
 protected:
-    // A stored copy of `text` as a download scrambled with `key` leaves it.
-    static void StoreCopy(const std::string& text, const std::string& key) {
-        TRXData::SetRuntimeDynamicIDs(
-            RerozevavFoundation::Util::Base64::Encode(RerozevavAppSettingUtils::XorEncodeString(text, key)));
+    // A stored copy as a download leaves it.
+    static void StoreCopy(const char* stored) {
+        TRXData::SetRuntimeDynamicIDs(stored);
         TRXData::SetLastSuccessLoadDynamicID(engine::DateTime::Now().AddMinutes(-5));
     }
-
     AppSettings settings;
 };
 
@@ -149,14 +157,14 @@ TEST_F(DynamicIdsTest, NoStoredCopyAppliesNothing) {
 
 TEST_F(DynamicIdsTest, AStoredCopyIsUnscrambledWithTheCurrentKeyAndApplied) {
     settings.runtimeCodeAndroid = "key";
-    StoreCopy(FullText, "key");
+    StoreCopy(BannerAndNativeWithKey);
     EXPECT_EQ(settings.LoadCachedDynamicID(), CachedCopy::Applied);
     EXPECT_EQ(settings.DynamicIds().admobBanner, "d-banner");
     EXPECT_EQ(settings.DynamicIds().admobNatives.at("home"), "d-native");
 }
 
 TEST_F(DynamicIdsTest, WithoutAKeyTheStoredCopyIsLeftAloneAndNotScrambled) {
-    StoreCopy(FullText, "key");
+    StoreCopy(BannerAndNativeWithKey);
     const std::string stored = TRXData::RuntimeDynamicIDs();
     EXPECT_EQ(settings.LoadCachedDynamicID(), CachedCopy::None);
     EXPECT_TRUE(log.Contains("runtimeCodeAndroid is empty", engine::LogLevel::Error));
@@ -166,9 +174,7 @@ TEST_F(DynamicIdsTest, WithoutAKeyTheStoredCopyIsLeftAloneAndNotScrambled) {
 
 struct BadCopy {
     const char* name;
-    const char* raw;  // stored as it is, when given
-    std::string text; // else this text scrambled with `key`
-    std::string key;
+    const char* stored;
 };
 
 class DynamicIdsBadCopy : public DynamicIdsTest, public ::testing::WithParamInterface<BadCopy> {};
@@ -176,12 +182,7 @@ class DynamicIdsBadCopy : public DynamicIdsTest, public ::testing::WithParamInte
 TEST_P(DynamicIdsBadCopy, IsLoggedAndErasedWithItsTime) {
     settings.runtimeCodeAndroid = "key";
     ASSERT_TRUE(settings.ParseAdSettings(R"({"admob": {"banner": "as-loaded"}})"));
-    if (GetParam().raw) {
-        TRXData::SetRuntimeDynamicIDs(GetParam().raw);
-        TRXData::SetLastSuccessLoadDynamicID(engine::DateTime::Now().AddMinutes(-5));
-    } else {
-        StoreCopy(GetParam().text, GetParam().key);
-    }
+    StoreCopy(GetParam().stored);
     EXPECT_EQ(settings.LoadCachedDynamicID(), CachedCopy::Discarded);
     EXPECT_EQ(settings.DynamicIds().admobBanner, "as-loaded");
     EXPECT_TRUE(log.Contains("trx_DynamicIds", engine::LogLevel::Error));
@@ -190,10 +191,9 @@ TEST_P(DynamicIdsBadCopy, IsLoggedAndErasedWithItsTime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Copies, DynamicIdsBadCopy,
-                         ::testing::Values(BadCopy{"NotBase64", "%%not-base64%%", "", ""},
-                                           BadCopy{"ScrambledWithAnotherKey", nullptr, FullText,
-                                                   "another-key"},
-                                           BadCopy{"NotAnObject", nullptr, "[1, 2]", "key"}),
+                         ::testing::Values(BadCopy{"NotBase64", "%%not-base64%%"},
+                                           BadCopy{"ScrambledWithAnotherKey", BannerAndNativeWithAnotherKey},
+                                           BadCopy{"NotAnObject", ArrayWithKey}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- changing the held settings
