@@ -1,4 +1,5 @@
 list(APPEND ENGINE_SOURCES
+  ${CMAKE_SOURCE_DIR}/src/engine/animation/AimSolver.cpp
   ${CMAKE_SOURCE_DIR}/src/engine/animation/AnimationEvent.cpp
   ${CMAKE_SOURCE_DIR}/src/engine/animation/AnimationSetup.cpp
   ${CMAKE_SOURCE_DIR}/src/engine/animation/AnimationSystem.cpp
@@ -9,5 +10,6 @@ list(APPEND ENGINE_SOURCES
   ${CMAKE_SOURCE_DIR}/src/engine/animation/PoseTable.cpp
 )
 list(APPEND ENGINE_TEST_SOURCES
+  ${CMAKE_SOURCE_DIR}/tests/engine/animation/AimSolverTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/engine/animation/AnimatorTests.cpp
 )

@@ -1,5 +1,6 @@
 #include "engine/core/EngineSetup.h"
 
+#include "engine/animation/AimSolver.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -13,6 +14,7 @@ namespace engine {
 void RegisterAnimationTypes(Registry& r) {
     AnimatorController::Register(r); // with its states, events, poses and transitions
     Animator::Register(r);
+    AimSolver::Register(r);
 }
 
 void InstallAnimationSystem(World& world) {
