@@ -1,8 +1,10 @@
 list(APPEND GAME_SOURCES
+  ${CMAKE_SOURCE_DIR}/src/gameplay/enemies/AimWeightBlend.cpp
   ${CMAKE_SOURCE_DIR}/src/gameplay/enemies/BaseEnemy.cpp
   ${CMAKE_SOURCE_DIR}/src/gameplay/enemies/BaseNormalEnemyController.cpp
   ${CMAKE_SOURCE_DIR}/src/gameplay/enemies/Detect.cpp
   ${CMAKE_SOURCE_DIR}/src/gameplay/enemies/EnemyAnimController.cpp
+  ${CMAKE_SOURCE_DIR}/src/gameplay/enemies/EnemyPieces.cpp
   ${CMAKE_SOURCE_DIR}/src/gameplay/enemies/EnemyTypes.cpp
   ${CMAKE_SOURCE_DIR}/src/gameplay/enemies/FeelPlayer.cpp
   ${CMAKE_SOURCE_DIR}/src/gameplay/enemies/MoveComponent.cpp
@@ -10,6 +12,10 @@ list(APPEND GAME_SOURCES
   ${CMAKE_SOURCE_DIR}/src/gameplay/enemies/NodeData.cpp
   ${CMAKE_SOURCE_DIR}/src/gameplay/enemies/PatrolNormalEnemy.cpp
   ${CMAKE_SOURCE_DIR}/src/gameplay/enemies/ShieldEnemyMove.cpp
+  ${CMAKE_SOURCE_DIR}/src/gameplay/enemies/shooters/BulletGun.cpp
+  ${CMAKE_SOURCE_DIR}/src/gameplay/enemies/shooters/Gun.cpp
+  ${CMAKE_SOURCE_DIR}/src/gameplay/enemies/shooters/GunNormalEnemy.cpp
+  ${CMAKE_SOURCE_DIR}/src/gameplay/enemies/shooters/RangedNormalEnemy.cpp
 )
 list(APPEND GAME_TEST_SOURCES
   ${CMAKE_SOURCE_DIR}/tests/gameplay/LevelTemplatesTests.cpp
@@ -19,4 +25,5 @@ list(APPEND GAME_TEST_SOURCES
   ${CMAKE_SOURCE_DIR}/tests/gameplay/enemies/EnemyPartsTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/gameplay/enemies/NormalEnemyTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/gameplay/enemies/PatrolTests.cpp
+  ${CMAKE_SOURCE_DIR}/tests/gameplay/enemies/shooters/GunNormalEnemyTests.cpp
 )

@@ -20,6 +20,7 @@
 #include "gameplay/enemies/EnemyAnimController.h"
 #include "gameplay/level/ControllerTimeScale.h"
 #include "gameplay/level/GamePlayData.h"
+#include "gameplay/player/PlayerController.h"
 
 namespace {
 // Push of the ragdoll bones along the hit direction.
@@ -41,6 +42,18 @@ int BaseEnemy::GetCurrentHealth() const {
     engine::Log::Warning(TypeName(), " on '", GetTransform().Path(),
                          "': no health controller; health reads 0");
     return 0;
+}
+
+engine::SceneObject* BaseEnemy::CharacterBodyCenter() const {
+    PlayerController* player = PlayerController::Instance.Get();
+    if (!player) return nullptr;
+    if (engine::SceneObject* center = player->bodyCenter.Get()) return center;
+    engine::Log::Warning(Where(), ": the character has no body centre; aiming at its root");
+    return &player->Owner();
+}
+
+std::string BaseEnemy::Where() const {
+    return TypeName() + " on '" + GetTransform().Path() + "'";
 }
 
 void BaseEnemy::OnEnable() {

@@ -79,4 +79,10 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+    // The live character's body centre, or its root when it has none (logged); none without a
+    // character.
+    engine::SceneObject* CharacterBodyCenter() const;
+    // Where this enemy is, for log lines.
+    std::string Where() const;
 };

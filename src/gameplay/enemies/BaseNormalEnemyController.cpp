@@ -31,6 +31,7 @@ namespace {
 // Both travelling hits take one point.
 constexpr int kContactDamage = 1;
 constexpr float kFallTransition = 0.1f;
+constexpr float kTransition = 0.1f;
 
 bool IsGroundTag(const engine::SceneObject& object) {
     return object.CompareTag(Tag::Untagged) || object.CompareTag(Tag::WoodBridge) ||
@@ -79,6 +80,22 @@ void BaseNormalEnemyController::ShowExclamation() {
     }
     // The mark pops itself up and away each time its object is activated.
     if (!mark->Owner().ActiveSelf()) mark->Owner().SetActive(true);
+}
+
+void BaseNormalEnemyController::SetMovable(bool value) {
+    if (CanPatrol()) {
+        if (MoveEnemy* patrol = moveEnemy.Get())
+            patrol->SetEnabled(value);
+        else
+            engine::Log::Warning(TypeName(), " on '", GetTransform().Path(),
+                                 "': patrols but has no MoveEnemy");
+        return;
+    }
+    if (EnemyAnimController* anim = animController.Get()) anim->CrossFade(StandClip(), 1.0f, kTransition);
+}
+
+const std::string& BaseNormalEnemyController::StandClip() const {
+    return Animation::Enemy::Idle_1;
 }
 
 void BaseNormalEnemyController::SetWakeUp(bool value) {
@@ -184,6 +201,7 @@ void BaseNormalEnemyController::Register(engine::Registry& r) {
         .Field("moveEnemy", &BaseNormalEnemyController::moveEnemy)
         .Field("_animationExclamation", &BaseNormalEnemyController::_animationExclamation)
         .Method("ShowExclamation", &BaseNormalEnemyController::ShowExclamation)
+        .Method("SetMovable", &BaseNormalEnemyController::SetMovable)
         .Method("FlipFace", &BaseNormalEnemyController::FlipFace)
         .Method("FlipBody", &BaseNormalEnemyController::FlipBody)
         .Method("RotateByBodyDirection", &BaseNormalEnemyController::RotateByBodyDirection);

@@ -30,6 +30,8 @@ public:
     virtual void FlipBody();
     // Pops the "!" mark up when it is not showing.
     void ShowExclamation();
+    // A patrolling enemy starts or stops its patrol; one that does not patrol goes to its idle clip.
+    virtual void SetMovable(bool value);
     void SetWakeUp(bool value) override;
     void Death(engine::Vec3 hitPoint, engine::Vec3 direction, const std::string& enemy) override;
 
@@ -41,6 +43,11 @@ protected:
     void OnStart() override;
     void OnContactEnter(const engine::Collision& collision) override;
     void OnContactExit(const engine::Collision& collision) override;
+
+    // Whether SetMovable drives the patrol (an enemy hidden in a crate stands still).
+    virtual bool CanPatrol() const { return isMovable; }
+    // The clip SetMovable plays for an enemy that does not patrol.
+    virtual const std::string& StandClip() const;
 
     // The "!" mark over its head.
     engine::Ref<AnimationExclamation> _animationExclamation;

@@ -11,6 +11,10 @@
 #include "gameplay/enemies/NodeData.h"
 #include "gameplay/enemies/PatrolNormalEnemy.h"
 #include "gameplay/enemies/ShieldEnemyMove.h"
+#include "gameplay/enemies/shooters/BulletGun.h"
+#include "gameplay/enemies/shooters/Gun.h"
+#include "gameplay/enemies/shooters/GunNormalEnemy.h"
+#include "gameplay/enemies/shooters/RangedNormalEnemy.h"
 
 // The enemies and their parts. Bases come before the types that derive from them, so the derived
 // types inherit their fields; the animator wrapper's base is one of the core's actor parts.
@@ -24,8 +28,13 @@ void RegisterEnemyTypes() {
     BaseEnemy::Register(r);
     BaseNormalEnemyController::Register(r);
     PatrolNormalEnemy::Register(r);
+    RangedNormalEnemy::Register(r);
+    GunNormalEnemy::Register(r);
 
     MoveComponent::Register(r);
     MoveEnemy::Register(r);
     ShieldEnemyMove::Register(r);
+
+    Gun::Register(r);
+    BulletGun::Register(r);
 }

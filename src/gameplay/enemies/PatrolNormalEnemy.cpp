@@ -22,19 +22,6 @@ void PatrolNormalEnemy::SetCanAttack(bool value) {
     if (Detect* area = attackArea.Get()) area->SetEnabled(value);
 }
 
-void PatrolNormalEnemy::SetMovable(bool value) {
-    if (isMovable) {
-        if (MoveEnemy* patrol = moveEnemy.Get())
-            patrol->SetEnabled(value);
-        else
-            engine::Log::Warning("PatrolNormalEnemy on '", GetTransform().Path(),
-                                 "': patrols but has no MoveEnemy");
-        return;
-    }
-    if (EnemyAnimController* anim = animController.Get())
-        anim->CrossFade(Animation::Enemy::Idle_1, 1.0f, kTransition);
-}
-
 void PatrolNormalEnemy::OnPlayerEnterAttackArea() {
     SetMovable(false);
     isPlayerInAreaAttack = true;
@@ -122,7 +109,6 @@ void PatrolNormalEnemy::OnDisable() {
 void PatrolNormalEnemy::Register(engine::Registry& r) {
     ENGINE_COMPONENT(r, PatrolNormalEnemy)
         .Base<BaseNormalEnemyController>()
-        .Method("SetMovable", &PatrolNormalEnemy::SetMovable)
         .Method("OnPlayerEnterAttackArea", &PatrolNormalEnemy::OnPlayerEnterAttackArea)
         .Method("OnPlayerExitAttackArea", &PatrolNormalEnemy::OnPlayerExitAttackArea)
         .Method("RightDirection", &PatrolNormalEnemy::RightDirection)

@@ -9,8 +9,6 @@ class PatrolNormalEnemy : public BaseNormalEnemyController {
 public:
     // Switches the attack area.
     void SetCanAttack(bool value) override;
-    // A patrolling enemy starts or stops its patrol; one that does not patrol goes to its idle clip.
-    void SetMovable(bool value);
     // Attack-area handlers.
     void OnPlayerEnterAttackArea();
     void OnPlayerExitAttackArea();

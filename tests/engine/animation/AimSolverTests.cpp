@@ -42,7 +42,9 @@ protected:
         const Vec3 pointing = hand->TransformDirection(Vec3::Right());
         return Vec3::Angle(pointing, target->Position() - hand->Position());
     }
-    float AngleFromRest() const { return Vec3::Angle(hand->TransformDirection(Vec3::Right()), Vec3::Right()); }
+    float AngleFromRest() const {
+        return Vec3::Angle(hand->TransformDirection(Vec3::Right()), Vec3::Right());
+    }
 
     std::shared_ptr<Template> _tpl;
     SceneObject* arm = nullptr;
