@@ -6,6 +6,7 @@
 #include "gameplay/common/CommonTypes.h"
 #include "gameplay/enemies/EnemyTypes.h"
 #include "gameplay/level/LevelTypes.h"
+#include "gameplay/pickups/PickupTypes.h"
 #include "gameplay/player/PlayerTypes.h"
 #include "gameplay/skins/SkinTypes.h"
 #include "gameplay/weapons/WeaponTypes.h"
@@ -27,4 +28,5 @@ void RegisterGameTypes() {
     RegisterWeaponTypes();
     RegisterEnemyTypes();
     RegisterPlayerTypes();
+    RegisterPickupTypes();
 }

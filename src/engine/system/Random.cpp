@@ -42,4 +42,9 @@ Vec2 Random::InsideUnitCircle() {
     return State().rng.InsideUnitCircle();
 }
 
+Vec3 Random::InsideUnitSphere() {
+    std::lock_guard lock(State().mutex);
+    return State().rng.InsideUnitSphere();
+}
+
 } // namespace engine

@@ -17,6 +17,7 @@ public:
     // A value in [0, 1].
     static float Value();
     static Vec2 InsideUnitCircle();
+    static Vec3 InsideUnitSphere();
 };
 
 } // namespace engine

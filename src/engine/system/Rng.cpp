@@ -33,4 +33,11 @@ Vec2 Rng::InsideUnitCircle() {
     }
 }
 
+Vec3 Rng::InsideUnitSphere() {
+    while (true) {
+        Vec3 p(Value() * 2.0f - 1.0f, Value() * 2.0f - 1.0f, Value() * 2.0f - 1.0f);
+        if (p.SqrLength() <= 1.0f) return p;
+    }
+}
+
 } // namespace engine

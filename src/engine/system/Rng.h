@@ -22,6 +22,8 @@ public:
     float Value();
     // A point inside or on the unit circle, evenly spread over its area.
     Vec2 InsideUnitCircle();
+    // A point inside or on the unit ball, evenly spread over its volume.
+    Vec3 InsideUnitSphere();
     // The raw 32-bit word.
     uint32_t NextUInt() { return static_cast<uint32_t>(_engine()); }
 

@@ -147,4 +147,21 @@ TEST(RngTest, InsideUnitCircleFillsTheDisc) {
     EXPECT_GT(nearRim, 600);
 }
 
+TEST(RngTest, InsideUnitSphereFillsTheBall) {
+    Rng rng(7);
+    int octants[8] = {};
+    int nearShell = 0;
+    for (int i = 0; i < 8000; ++i) {
+        Vec3 p = rng.InsideUnitSphere();
+        ASSERT_LE(p.SqrLength(), 1.0f);
+        ++octants[(p.x >= 0 ? 1 : 0) + (p.y >= 0 ? 2 : 0) + (p.z >= 0 ? 4 : 0)];
+        if (p.Length() > 0.9f) ++nearShell;
+    }
+    for (int o : octants)
+        EXPECT_GT(o, 800);
+    // An even spread puts 27% of the volume beyond radius 0.9.
+    EXPECT_GT(nearShell, 1900);
+    EXPECT_LT(nearShell, 2450);
+}
+
 } // namespace
