@@ -6,6 +6,7 @@
 #include "gameplay/common/CommonTypes.h"
 #include "gameplay/enemies/EnemyTypes.h"
 #include "gameplay/level/LevelTypes.h"
+#include "gameplay/objects/ObjectTypes.h"
 #include "gameplay/pickups/PickupTypes.h"
 #include "gameplay/player/PlayerTypes.h"
 #include "gameplay/skins/SkinTypes.h"
@@ -29,4 +30,5 @@ void RegisterGameTypes() {
     RegisterEnemyTypes();
     RegisterPlayerTypes();
     RegisterPickupTypes();
+    RegisterObjectTypes();
 }

@@ -12,12 +12,19 @@
 #include "engine/physics/Physics.h"
 #include "gameplay/enemies/BaseEnemy.h"
 #include "gameplay/level/GamePlayData.h"
+#include "gameplay/objects/DoorListener.h"
+#include "gameplay/objects/GroundBox.h"
+#include "gameplay/objects/MovingObject.h"
+#include "gameplay/objects/Switch.h"
+#include "gameplay/objects/WoodenBox.h"
 #include "gameplay/player/GrappleRope.h"
+#include "gameplay/player/PlayerController.h"
 
 #include <algorithm>
 #include <cstdint>
 
 using GameResources::Scripts::Common::Tag;
+using GameResources::Scripts::GamePlay::Objects::Switch;
 
 namespace {
 // Longest shot and stop ray.
@@ -25,6 +32,16 @@ constexpr float kRayLength = 1000.0f;
 // Rope speed while the speed booster runs, and after it.
 constexpr float kBoostedFireSpeed = 100.0f;
 constexpr float kNormalFireSpeed = 70.0f;
+
+// The component a tagged target should carry; a target without it is logged and left alone.
+template <typename T> T* TargetOf(engine::Collider& hitCollider, const char* kind) {
+    T* target = hitCollider.Owner().GetComponentInParent<T>();
+    if (!target)
+        engine::Log::Warning("GrapplingGun: '", hitCollider.GetTransform().Path(), "' is tagged ",
+                             hitCollider.Owner().Tag(), " but has no ", kind,
+                             "; the shot does nothing to it");
+    return target;
+}
 } // namespace
 
 void GrapplingGun::OnEnable() {
@@ -75,8 +92,10 @@ std::shared_ptr<ShootData> GrapplingGun::Shoot(engine::Vec3 direction, engine::S
 bool GrapplingGun::Classify(engine::Collider& hitCollider, int healthPlayer) {
     const std::string& tag = hitCollider.Owner().Tag();
     _targetEnemy.Reset();
+    _targetBox.Reset();
     if (tag == Tag::Box) {
         shootData->typeTarget = TypeObject::Box;
+        PullBox(hitCollider);
         return true;
     }
     if (tag == Tag::Enemy) {
@@ -93,10 +112,12 @@ bool GrapplingGun::Classify(engine::Collider& hitCollider, int healthPlayer) {
     }
     if (tag == Tag::Switch) {
         shootData->typeTarget = TypeObject::Switch;
+        if (Switch* lever = TargetOf<Switch>(hitCollider, "Switch")) lever->Toggle();
         return false;
     }
     if (tag == Tag::GroundBox) {
         shootData->typeTarget = TypeObject::GroundBox;
+        if (GroundBox* block = TargetOf<GroundBox>(hitCollider, "GroundBox")) block->Break();
         AudioController::PlaySound(GameSound::RockBreak);
         return false;
     }
@@ -106,10 +127,71 @@ bool GrapplingGun::Classify(engine::Collider& hitCollider, int healthPlayer) {
     }
     if (tag == Tag::Door) {
         shootData->typeTarget = TypeObject::Heavy;
+        FallWhenOpened(hitCollider);
         return false;
     }
     shootData->typeTarget = TypeObject::Default;
+    if (tag == Tag::Movement) RideWhenLanded(hitCollider);
     return false;
+}
+
+void GrapplingGun::PullBox(engine::Collider& hitCollider) {
+    WoodenBox* box = TargetOf<WoodenBox>(hitCollider, "WoodenBox");
+    if (!box) return;
+    box->FindTarget();
+    box->SetIsPulled(true);
+    _targetBox = box;
+    std::erase_if(_hookedBoxes, [](const engine::Ref<WoodenBox>& hooked) { return !hooked; });
+    if (std::find(_hookedBoxes.begin(), _hookedBoxes.end(), box) == _hookedBoxes.end()) {
+        _hookedBoxes.emplace_back(box);
+        engine::Ref<GrapplingGun> gun(this);
+        engine::Ref<WoodenBox> pulled(box);
+        auto letGo = [gun, pulled] {
+            GrapplingGun* g = gun.Get();
+            WoodenBox* b = pulled.Get();
+            if (g && b && g->_targetBox == b && b->IsPulled()) g->RopeDisable(false);
+        };
+        box->OnBroken.AddOwned(this, letGo);
+        box->OnKicked.AddOwned(this, letGo);
+    }
+    engine::Ref<WoodenBox> pulled(box);
+    OnRopeDisable.Clear();
+    OnRopeDisable.AddOwned(this, [pulled](bool) {
+        if (WoodenBox* b = pulled.Get()) b->SetIsPulled(false);
+    });
+}
+
+void GrapplingGun::FallWhenOpened(engine::Collider& hitCollider) {
+    DoorListener* leaf = TargetOf<DoorListener>(hitCollider, "DoorListener");
+    if (!leaf) return;
+    std::erase_if(_hookedLeaves, [](const engine::Ref<DoorListener>& hooked) { return !hooked; });
+    if (std::find(_hookedLeaves.begin(), _hookedLeaves.end(), leaf) != _hookedLeaves.end()) return;
+    _hookedLeaves.emplace_back(leaf);
+    engine::Ref<DoorListener> opened(leaf);
+    // Only a character that clings to (or travels to) this leaf loses its hold.
+    leaf->OnOpen.AddOwned(this, [opened] {
+        PlayerController* player = PlayerController::Instance.Get();
+        DoorListener* l = opened.Get();
+        engine::SceneObject* holdsOn = player ? player->moveTarget.Get() : nullptr;
+        if (!l || !holdsOn || player->IsDeath()) return;
+        if (holdsOn == &l->Owner() || holdsOn->transform.IsChildOf(l->GetTransform())) player->Fall();
+    });
+}
+
+void GrapplingGun::RideWhenLanded(engine::Collider& hitCollider) {
+    MovingObject* platform = TargetOf<MovingObject>(hitCollider, "MovingObject");
+    if (!platform) return;
+    engine::Ref<GrapplingGun> gun(this);
+    engine::Ref<MovingObject> carrier(platform);
+    OnRopeDisable.AddOwned(this, [gun, carrier](bool isBrokenRope) {
+        GrapplingGun* g = gun.Get();
+        MovingObject* p = carrier.Get();
+        if (isBrokenRope || !g || !p) return;
+        p->SetChildObject(&g->Owner());
+        g->CallBackTensioned.AddOwned(g, [carrier] {
+            if (MovingObject* m = carrier.Get()) m->UnsetChildObject();
+        });
+    });
 }
 
 BaseEnemy* GrapplingGun::ReleaseOnDeathOf(engine::Collider& hitCollider) {
@@ -158,6 +240,7 @@ void GrapplingGun::RopeDisable(bool isBrokenRope) {
     if (!rope || !rope->Enabled()) return;
     rope->SetEnabled(false);
     _targetEnemy.Reset();
+    _targetBox.Reset();
     // Emptied before the raise, so a callback that lets go again raises nothing twice.
     engine::Event<bool> callbacks = OnRopeDisable;
     OnRopeDisable.Clear();

@@ -20,6 +20,9 @@ class SceneObject;
 } // namespace engine
 class GrappleRope;
 class BaseEnemy;
+class WoodenBox;
+class DoorListener;
+class MovingObject;
 
 class GrapplingGun : public engine::Component {
 public:
@@ -59,9 +62,21 @@ private:
     // The enemy's death lets go of the rope while this shot holds it; null (logged) when the
     // collider has no enemy.
     BaseEnemy* ReleaseOnDeathOf(engine::Collider& hitCollider);
+    // The box is pulled while this shot holds it; its burst or kick lets go of the rope.
+    void PullBox(engine::Collider& hitCollider);
+    // Opening the leaf makes the character fall when it clings to that leaf.
+    void FallWhenOpened(engine::Collider& hitCollider);
+    // Once the rope lets go without breaking, the platform carries the character until the rope
+    // is next taut.
+    void RideWhenLanded(engine::Collider& hitCollider);
 
     // The enemy the current shot holds, until the rope is disabled.
     engine::Ref<BaseEnemy> _targetEnemy;
     // Enemies whose OnDeath already holds this gun's callback: one callback each, for every shot.
     std::vector<engine::Ref<BaseEnemy>> _hookedEnemies;
+    // The box the current shot pulls, until the rope is disabled.
+    engine::Ref<WoodenBox> _targetBox;
+    // Boxes and door leaves whose events already hold this gun's callback.
+    std::vector<engine::Ref<WoodenBox>> _hookedBoxes;
+    std::vector<engine::Ref<DoorListener>> _hookedLeaves;
 };

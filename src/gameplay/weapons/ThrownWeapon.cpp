@@ -17,6 +17,7 @@
 #include "gameplay/level/GamePlayData.h"
 #include "gameplay/level/LevelData.h"
 #include "gameplay/player/PlayerController.h"
+#include "gameplay/weapons/Debris.h"
 
 #include <cstdint>
 
@@ -133,12 +134,8 @@ void ThrownWeapon::Deactivate() {
     IsDeactivate = true;
     if (engine::TrailRenderer* t = trail.Get()) t->SetEnabled(false);
     if (engine::Collider* c = collider.Get()) c->SetEnabled(false);
-    engine::TweenSystem& tweens = engine::TweenSystem::Of(GetWorld());
-    tweens.KillAll(&Owner());
-    engine::Ref<engine::SceneObject> object(&Owner());
-    tweens.Scale(GetTransform(), engine::Vec3(0.0f, 0.0f, 0.0f), kShrinkSeconds).OnComplete([object] {
-        if (engine::SceneObject* o = object.Get()) o->SetActive(false);
-    });
+    engine::TweenSystem::Of(GetWorld()).KillAll(&Owner());
+    ShrinkAndHide(Owner(), 0.0f, kShrinkSeconds, engine::Ease::OutQuad);
 }
 
 void ThrownWeapon::Release(engine::Vec3 releaseDirection) {
@@ -156,14 +153,7 @@ void ThrownWeapon::Release(engine::Vec3 releaseDirection) {
         engine::Log::Warning(TypeName(), " on '", GetTransform().Path(),
                              "': no body; the weapon does not fall");
     }
-    engine::Ref<engine::SceneObject> object(&Owner());
-    engine::TweenSystem::Of(GetWorld())
-        .Scale(GetTransform(), engine::Vec3(0.0f, 0.0f, 0.0f), kShrinkSeconds)
-        .SetDelay(kDebrisSeconds)
-        .SetEase(engine::Ease::InBack)
-        .OnComplete([object] {
-            if (engine::SceneObject* o = object.Get()) o->SetActive(false);
-        });
+    ShrinkAndHide(Owner(), kDebrisSeconds, kShrinkSeconds);
 }
 
 void ThrownWeapon::Register(engine::Registry& r) {

@@ -1,0 +1,4 @@
+#pragma once
+// The level objects: breakables, traps, mechanisms and the waypoint mover.
+
+void RegisterObjectTypes();
