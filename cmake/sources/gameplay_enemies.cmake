@@ -12,10 +12,13 @@ list(APPEND GAME_SOURCES
   ${CMAKE_SOURCE_DIR}/src/gameplay/enemies/NodeData.cpp
   ${CMAKE_SOURCE_DIR}/src/gameplay/enemies/PatrolNormalEnemy.cpp
   ${CMAKE_SOURCE_DIR}/src/gameplay/enemies/ShieldEnemyMove.cpp
+  ${CMAKE_SOURCE_DIR}/src/gameplay/enemies/shooters/AxeNormalEnemy.cpp
+  ${CMAKE_SOURCE_DIR}/src/gameplay/enemies/shooters/BombNormalEnemy.cpp
   ${CMAKE_SOURCE_DIR}/src/gameplay/enemies/shooters/BulletGun.cpp
   ${CMAKE_SOURCE_DIR}/src/gameplay/enemies/shooters/Gun.cpp
   ${CMAKE_SOURCE_DIR}/src/gameplay/enemies/shooters/GunNormalEnemy.cpp
   ${CMAKE_SOURCE_DIR}/src/gameplay/enemies/shooters/RangedNormalEnemy.cpp
+  ${CMAKE_SOURCE_DIR}/src/gameplay/enemies/shooters/ThrowingNormalEnemy.cpp
 )
 list(APPEND GAME_TEST_SOURCES
   ${CMAKE_SOURCE_DIR}/tests/gameplay/LevelTemplatesTests.cpp
@@ -26,4 +29,5 @@ list(APPEND GAME_TEST_SOURCES
   ${CMAKE_SOURCE_DIR}/tests/gameplay/enemies/NormalEnemyTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/gameplay/enemies/PatrolTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/gameplay/enemies/shooters/GunNormalEnemyTests.cpp
+  ${CMAKE_SOURCE_DIR}/tests/gameplay/enemies/shooters/ThrowingNormalEnemyTests.cpp
 )

@@ -11,10 +11,13 @@
 #include "gameplay/enemies/NodeData.h"
 #include "gameplay/enemies/PatrolNormalEnemy.h"
 #include "gameplay/enemies/ShieldEnemyMove.h"
+#include "gameplay/enemies/shooters/AxeNormalEnemy.h"
+#include "gameplay/enemies/shooters/BombNormalEnemy.h"
 #include "gameplay/enemies/shooters/BulletGun.h"
 #include "gameplay/enemies/shooters/Gun.h"
 #include "gameplay/enemies/shooters/GunNormalEnemy.h"
 #include "gameplay/enemies/shooters/RangedNormalEnemy.h"
+#include "gameplay/enemies/shooters/ThrowingNormalEnemy.h"
 
 // The enemies and their parts. Bases come before the types that derive from them, so the derived
 // types inherit their fields; the animator wrapper's base is one of the core's actor parts.
@@ -30,6 +33,9 @@ void RegisterEnemyTypes() {
     PatrolNormalEnemy::Register(r);
     RangedNormalEnemy::Register(r);
     GunNormalEnemy::Register(r);
+    ThrowingNormalEnemy::Register(r);
+    AxeNormalEnemy::Register(r);
+    BombNormalEnemy::Register(r);
 
     MoveComponent::Register(r);
     MoveEnemy::Register(r);

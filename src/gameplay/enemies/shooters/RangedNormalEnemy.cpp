@@ -65,7 +65,10 @@ void RangedNormalEnemy::OnPlayerExitAttackArea() {
 }
 
 engine::Sequence RangedNormalEnemy::AttackLoop() {
-    co_await engine::Wait::Seconds(kFirstAttackDelay);
+    if (AttacksOnce())
+        co_await engine::Wait::NextFrame();
+    else
+        co_await engine::Wait::Seconds(kFirstAttackDelay);
     while (true) {
         if (isPlayerInAreaAttack) {
             if (EnemyAnimController* anim = animController.Get())
@@ -74,6 +77,7 @@ engine::Sequence RangedNormalEnemy::AttackLoop() {
             if (EnemyAnimController* anim = animController.Get())
                 anim->CrossFade(AfterAttackClip(), 1.0f, kTransition);
         }
+        if (AttacksOnce()) co_return;
         co_await engine::Wait::Seconds(kAttackPause);
     }
 }

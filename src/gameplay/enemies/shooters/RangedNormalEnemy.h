@@ -41,7 +41,9 @@ protected:
     virtual const std::string& AttackClip() const;
     virtual const std::string& AfterAttackClip() const;
     virtual void Blow() = 0;
-    virtual engine::Sequence AttackLoop();
+    // One attack at once, and no more (the tutorial thrower).
+    virtual bool AttacksOnce() const { return false; }
+    engine::Sequence AttackLoop();
 
     engine::SequenceHandle _attackLoop;
     AimWeightBlend _blend;

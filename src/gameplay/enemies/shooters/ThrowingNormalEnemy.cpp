@@ -1,0 +1,76 @@
+#include "gameplay/enemies/shooters/ThrowingNormalEnemy.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Registry.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Template.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/tween/TweenSystem.h"
+#include "gameplay/weapons/ThrownWeapon.h"
+
+namespace {
+constexpr float kRearmSeconds = 1.5f;
+constexpr float kGrowSeconds = 0.5f;
+constexpr float kThrowYaw = 90.0f;
+} // namespace
+
+void ThrowingNormalEnemy::Blow() {
+    engine::SceneObject* hip = hipBone.Get();
+    engine::SceneObject* center = CharacterBodyCenter();
+    if (!hip || !center) {
+        engine::Log::Warning(Where(), hip ? ": no character to throw at" : ": no hip bone; the throw is skipped");
+        return;
+    }
+    Throw(hip->transform.Position(), center->transform.Position());
+}
+
+void ThrowingNormalEnemy::Throw(engine::Vec3 hipPosition, engine::Vec3 targetPosition) {
+    if (ThrownWeapon* held = weapon.Get()) {
+        held->GetTransform().SetEulerAngles({0.0f, kThrowYaw, 0.0f});
+        ThrowHeld(*held, hipPosition, targetPosition);
+        weapon.Reset();
+    }
+    // Also without a weapon in hand: two blows close together grow two new weapons.
+    StartSequence(WaitAndCreateWeapon());
+}
+
+engine::Sequence ThrowingNormalEnemy::WaitAndCreateWeapon() {
+    co_await engine::Wait::Seconds(kRearmSeconds);
+    CreateWeapon();
+}
+
+void ThrowingNormalEnemy::CreateWeapon() {
+    if (isDied) return;
+    engine::SceneObject* hand = parentWeapon.Get();
+    if (!hand || !weaponTemplate) {
+        engine::Log::Warning(Where(), hand ? ": no weapon template" : ": no hand", "; no new weapon is made");
+        return;
+    }
+    engine::SceneObject* made = GetWorld().Instantiate(*weaponTemplate, hand->transform.Position(),
+                                                       hand->transform.Rotation(), &hand->transform);
+    if (!made) return;
+    weapon = made->GetComponent<ThrownWeapon>();
+    if (!weapon) engine::Log::Warning(Where(), ": the weapon template has no thrown weapon");
+    made->transform.SetLocalScale(engine::Vec3::Zero());
+    engine::TweenSystem::Of(GetWorld())
+        .Scale(made->transform, engine::Vec3::One(), kGrowSeconds)
+        .SetEase(engine::Ease::OutBack);
+}
+
+void ThrowingNormalEnemy::Death(engine::Vec3 hitPoint, engine::Vec3 direction, const std::string& enemy) {
+    const bool wasDead = isDied;
+    RangedNormalEnemy::Death(hitPoint, direction, enemy);
+    if (wasDead) return;
+    if (ThrownWeapon* held = weapon.Get()) held->Release(direction);
+}
+
+void ThrowingNormalEnemy::Register(engine::Registry& r) {
+    ENGINE_COMPONENT(r, ThrowingNormalEnemy)
+        .Base<RangedNormalEnemy>()
+        .Field("parentWeapon", &ThrowingNormalEnemy::parentWeapon)
+        .Field("weaponTemplate", &ThrowingNormalEnemy::weaponTemplate)
+        .Field("weapon", &ThrowingNormalEnemy::weapon)
+        .Field("hipBone", &ThrowingNormalEnemy::hipBone)
+        .Method("CreateWeapon", &ThrowingNormalEnemy::CreateWeapon);
+}
