@@ -12,6 +12,11 @@ list(APPEND GAME_SOURCES
   ${CMAKE_SOURCE_DIR}/src/gameplay/enemies/NodeData.cpp
   ${CMAKE_SOURCE_DIR}/src/gameplay/enemies/PatrolNormalEnemy.cpp
   ${CMAKE_SOURCE_DIR}/src/gameplay/enemies/ShieldEnemyMove.cpp
+  ${CMAKE_SOURCE_DIR}/src/gameplay/enemies/bosses/BaseMiniBoss.cpp
+  ${CMAKE_SOURCE_DIR}/src/gameplay/enemies/bosses/BombGoblin.cpp
+  ${CMAKE_SOURCE_DIR}/src/gameplay/enemies/bosses/Docter.cpp
+  ${CMAKE_SOURCE_DIR}/src/gameplay/enemies/bosses/Goblin.cpp
+  ${CMAKE_SOURCE_DIR}/src/gameplay/enemies/bosses/Venom.cpp
   ${CMAKE_SOURCE_DIR}/src/gameplay/enemies/shooters/AxeNormalEnemy.cpp
   ${CMAKE_SOURCE_DIR}/src/gameplay/enemies/shooters/BombNormalEnemy.cpp
   ${CMAKE_SOURCE_DIR}/src/gameplay/enemies/shooters/BulletGun.cpp
@@ -28,6 +33,8 @@ list(APPEND GAME_TEST_SOURCES
   ${CMAKE_SOURCE_DIR}/tests/gameplay/enemies/EnemyPartsTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/gameplay/enemies/NormalEnemyTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/gameplay/enemies/PatrolTests.cpp
+  ${CMAKE_SOURCE_DIR}/tests/gameplay/enemies/bosses/MiniBossTests.cpp
+  ${CMAKE_SOURCE_DIR}/tests/gameplay/enemies/bosses/GoblinTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/gameplay/enemies/shooters/GunNormalEnemyTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/gameplay/enemies/shooters/ThrowingNormalEnemyTests.cpp
 )

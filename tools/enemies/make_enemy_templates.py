@@ -88,6 +88,85 @@ def thrower(name, controller, weapon, colour, extra=None, **more):
                 children=[throwing_arm(weapon)] + more.pop("children", []), **more)
 
 
+def rebase_refs(value, prefix):
+    if isinstance(value, dict):
+        if set(value) == {"$ref"}:
+            path = value["$ref"]
+            value["$ref"] = prefix if path == "." else prefix + path[1:] if path.startswith(".#") else prefix + "/" + path
+            return
+        for item in value.values():
+            rebase_refs(item, prefix)
+    elif isinstance(value, list):
+        for item in value:
+            rebase_refs(item, prefix)
+
+
+def cube(name, position, scale, colour, shape="Cube", extra=None, children=()):
+    node = {"name": name, "position": list(position),
+            "children": [{"name": "Shape", "scale": list(scale),
+                          "components": [{"type": "MeshRenderer", "shape": shape,
+                                          "material": {"name": name, "color": colour}}]}] + list(children)}
+    node["components"] = list(extra or [])
+    return node
+
+
+def bar(name, y, colour, fill):
+    return {"name": name, "position": [0, y, 0],
+            "components": [{"type": "RectTransform", "sizeDelta": [1.6, 0.18]},
+                           {"type": "Image", "color": colour, "imageType": "Filled", "fillMethod": "Horizontal",
+                            "fillAmount": fill}]}
+
+
+def boss(name, controller, health, colour, fields, points, radius=8, angle=60, model_children=(),
+         root_children=(), components=(), knocked="ModelVenom", model_siblings=()):
+    ragdoll_bone = "Model/%s/Body" % knocked
+    control = {"type": controller, "ragdollController": ref("."), "animController": ref("."),
+               "healthController": ref("."), "graySkin": ref("."), "collider": ref(".#BoxCollider"),
+               "boxCollider": ref(".#BoxCollider"), "attackArea": ref("AttackArea"), "rootBone": ref("Model"),
+               "model": ref("Model"), "canvas": ref("Canvas"), "hpBar": ref("Canvas/HpBar#Image"),
+               "attackBar": ref("Canvas/AttackBar#Image"), "fxHit": ref("FxHit#ParticleSystem"),
+               "bodyDirection": "Right", "faceDirection": "Right",
+               "points": []}
+    control.update(fields)
+    body = {
+        "name": "Boss", "tag": "MiniBoss", "layer": "Enemy",
+        "components": [
+            {"type": "RigidBody", "mass": 20, "isKinematic": True, "useGravity": False},
+            {"type": "BoxCollider", "center": [0, 1.2, 0], "size": [1.4, 2.4, 1.2]},
+            {"type": "HealthController", "maxHealth": health, "currentHealth": health},
+            {"type": "Animator", "controller": {"$asset": "Animators/MiniBoss"}},
+            {"type": "EnemyAnimController", "AnimDefault": "BossGolbin_001|Look", "_animator": ref(".")},
+            {"type": "GraySkin", "grayMaterial": {"$asset": "Materials/EnemyGray"}, "duration": 1.0},
+            {"type": "RagdollController", "ragdollRigidbodies": [ref(ragdoll_bone + "#RigidBody")],
+             "ragdollColliders": [ref(ragdoll_bone + "#BoxCollider")]},
+        ] + list(components) + [control],
+        "children": [
+            {"name": "Model", "rotation": [0, 90, 0], "children": [
+                {"name": knocked, "children": [
+                    {"name": "Body", "layer": "Ragdoll", "position": [0, 1.1, 0],
+                     "components": [{"type": "RigidBody", "mass": 2, "isKinematic": True},
+                                    {"type": "BoxCollider", "enabled": False, "size": [1.2, 2.0, 1.0]}],
+                     "children": [{"name": "Shape", "scale": [1.2, 2.0, 1.0],
+                                   "components": [{"type": "SkinnedMeshRenderer", "shape": "Cube",
+                                                   "material": {"name": name + " Body", "color": colour}}]}]},
+                    cube("Head", (0, 2.45, 0), (0.8, 0.8, 0.8), colour, shape="Sphere"),
+                ] + list(model_children)}] + list(model_siblings)},
+            area("AttackArea", radius, angle),
+            {"name": "Canvas", "position": [0, 3.2, 0],
+             "components": [{"type": "Canvas", "renderMode": "WorldSpace"}],
+             "children": [bar("HpBar", 0.25, "#E53935", 1), bar("AttackBar", 0, "#FFC107", 0)]},
+            {"name": "FxHit", "components": [{"type": "ParticleSystem"}]},
+        ] + list(root_children),
+    }
+    # The template's root holds the boss and its way-points, so the boss's references start at "Boss".
+    for component in body["components"]:
+        rebase_refs(component, "Boss")
+    control["points"] = [ref("Points/P%d" % (i + 1)) for i in range(len(points))]
+    return {"name": name, "children": [
+        body, {"name": "Points", "children": [{"name": "P%d" % (i + 1), "position": list(p)}
+                                              for i, p in enumerate(points)]}]}
+
+
 KINDS = {
     "GunNormal": kind("GunNormal", "GunNormalEnemy", {"animIK": ref("."), "gun": ref("GunArm/Gun")}, "#4A5FA8",
                       radius=8, components=[aim_solver("GunArm", "GunArm/Gun/Muzzle")], children=[gun_arm()]),
@@ -96,6 +175,29 @@ KINDS = {
     "BombTutorial": thrower("BombTutorial", "BombNormalEnemy", "Weapons/BombTutorial", "#707070",
                             extra={"isTutorial": True, "targetBomb": ref("TargetBomb")},
                             children=[{"name": "TargetBomb", "position": [0, 0, 4]}]),
+    "Docter": boss("Docter", "Docter", 30, "#8E44AD",
+                   {"modelVenom": ref("Model/ModelVenom"), "body": ref("ShotOrigin"),
+                    "layerMask": 4294967295}, [(-3, 0, 0), (3, 0, 0)],
+                   root_children=[{"name": "ShotOrigin", "position": [0, 1.4, 0]}]),
+    "Venom": boss("Venom", "Venom", 30, "#27AE60",
+                  {"modelVenom": ref("Model/ModelVenom"), "hitArea": ref("HitArea"),
+                   "rotationLeft": [0, -135, 0], "rotationRight": [0, 135, 0]},
+                  [(-3, 0, 0), (3, 0, 0)], radius=5,
+                  root_children=[area("HitArea", 3, 120, active=False)]),
+    "Goblin": boss("Goblin", "Goblin", 30, "#6D8B3A",
+                   {"modelGoblin": ref("Model/ModelGoblin"), "modelHoverboard": ref("Model/ModelHoverboard"),
+                    "animIK": ref("."), "parentBomb": ref("ThrowArm/Hand"),
+                    "bombTemplate": {"$asset": "Enemies/Parts/BombGoblin"},
+                    "bomb": ref("ThrowArm/Hand/Bomb"), "bomb2": ref("Model/ModelGoblin/Bomb2")},
+                   [(-3, 1, 0), (3, 1, 0)], radius=10, angle=90, knocked="ModelGoblin",
+                   model_siblings=[cube("ModelHoverboard", (0, 0.1, 0), (1.8, 0.15, 0.8), "#00BCD4")],
+                   model_children=[{"$template": "Enemies/Parts/BombGoblin", "name": "Bomb2",
+                                    "position": [0, 1.2, -0.7]}],
+                   components=[aim_solver("ThrowArm", "ThrowArm/Hand")],
+                   root_children=[
+                       {"name": "ThrowArm", "position": [0.5, 1.8, 0], "children": [
+                           {"name": "Hand", "position": [0, 0, 0.5], "children": [
+                               {"$template": "Enemies/Parts/BombGoblin", "name": "Bomb"}]}]}]),
 }
 
 

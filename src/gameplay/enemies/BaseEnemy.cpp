@@ -22,6 +22,8 @@
 #include "gameplay/level/GamePlayData.h"
 #include "gameplay/player/PlayerController.h"
 
+#include <cmath>
+
 namespace {
 // Push of the ragdoll bones along the hit direction.
 constexpr float kRagdollPush = 20.0f;
@@ -54,6 +56,19 @@ engine::SceneObject* BaseEnemy::CharacterBodyCenter() const {
 
 std::string BaseEnemy::Where() const {
     return TypeName() + " on '" + GetTransform().Path() + "'";
+}
+
+void BaseEnemy::ShowBlood(engine::Vec3 point, engine::Vec3 force) const {
+    FxBloodProvider* pool = FxBloodProvider::Instance.Get();
+    if (!pool) {
+        engine::Log::Warning(Where(), ": no FxBloodProvider in the scene; the hit shows no blood");
+        return;
+    }
+    if (engine::SceneObject* fx = pool->GetPooledObject()) {
+        fx->transform.SetPosition(point);
+        fx->transform.SetEulerAngles({0.0f, 0.0f, std::atan2(force.y, force.x) * engine::Mathf::Rad2Deg});
+        fx->SetActive(true);
+    }
 }
 
 void BaseEnemy::OnEnable() {

@@ -85,4 +85,6 @@ protected:
     engine::SceneObject* CharacterBodyCenter() const;
     // Where this enemy is, for log lines.
     std::string Where() const;
+    // The blood splash of a hit by the travelling character, turned along its flight.
+    void ShowBlood(engine::Vec3 point, engine::Vec3 force) const;
 };

@@ -1,6 +1,5 @@
 #include "gameplay/enemies/BaseNormalEnemyController.h"
 
-#include "core/actors/EffectPools.h"
 #include "core/common/Animation.h"
 #include "core/common/Method.h"
 #include "core/common/Tag.h"
@@ -21,7 +20,6 @@
 #include "screens/widgets/AnimationExclamation.h"
 
 #include <algorithm>
-#include <cmath>
 
 using GameResources::Scripts::Common::Animation;
 using GameResources::Scripts::Common::Method;
@@ -146,17 +144,7 @@ void BaseNormalEnemyController::OnContactEnter(const engine::Collision& collisio
         // Only a live character on its rope hits; one dropping without a rope does not.
         if (player->IsDeath() || (!player->IsMove() && player->IsFall())) return;
         const engine::Vec3 force = player->MoveDirection();
-        if (FxBloodProvider* pool = FxBloodProvider::Instance.Get()) {
-            if (engine::SceneObject* fx = pool->GetPooledObject()) {
-                fx->transform.SetPosition(point);
-                fx->transform.SetEulerAngles(
-                    {0.0f, 0.0f, std::atan2(force.y, force.x) * engine::Mathf::Rad2Deg});
-                fx->SetActive(true);
-            }
-        } else {
-            engine::Log::Warning(TypeName(), " on '", GetTransform().Path(),
-                                 "': no FxBloodProvider in the scene; the hit shows no blood");
-        }
+        ShowBlood(point, force);
         if (HealthController* health = healthController.Get())
             health->TakeDamage(point, force, kContactDamage, Method::Player);
         return;

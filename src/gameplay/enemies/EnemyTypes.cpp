@@ -11,6 +11,11 @@
 #include "gameplay/enemies/NodeData.h"
 #include "gameplay/enemies/PatrolNormalEnemy.h"
 #include "gameplay/enemies/ShieldEnemyMove.h"
+#include "gameplay/enemies/bosses/BaseMiniBoss.h"
+#include "gameplay/enemies/bosses/BombGoblin.h"
+#include "gameplay/enemies/bosses/Docter.h"
+#include "gameplay/enemies/bosses/Goblin.h"
+#include "gameplay/enemies/bosses/Venom.h"
 #include "gameplay/enemies/shooters/AxeNormalEnemy.h"
 #include "gameplay/enemies/shooters/BombNormalEnemy.h"
 #include "gameplay/enemies/shooters/BulletGun.h"
@@ -36,6 +41,10 @@ void RegisterEnemyTypes() {
     ThrowingNormalEnemy::Register(r);
     AxeNormalEnemy::Register(r);
     BombNormalEnemy::Register(r);
+    BaseMiniBoss::Register(r);
+    Docter::Register(r);
+    Venom::Register(r);
+    Goblin::Register(r);
 
     MoveComponent::Register(r);
     MoveEnemy::Register(r);
@@ -43,4 +52,5 @@ void RegisterEnemyTypes() {
 
     Gun::Register(r);
     BulletGun::Register(r);
+    BombGoblin::Register(r);
 }

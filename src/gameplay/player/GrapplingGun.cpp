@@ -11,6 +11,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "gameplay/enemies/BaseEnemy.h"
+#include "gameplay/enemies/bosses/BaseMiniBoss.h"
 #include "gameplay/level/GamePlayData.h"
 #include "gameplay/objects/DoorListener.h"
 #include "gameplay/objects/GroundBox.h"
@@ -209,11 +210,14 @@ BaseEnemy* GrapplingGun::ReleaseOnDeathOf(engine::Collider& hitCollider) {
     engine::Ref<GrapplingGun> gun(this);
     engine::Ref<BaseEnemy> dying(enemy);
     // An enemy that survived an earlier shot may die during a later one at something else.
-    enemy->OnDeath.AddOwned(this, [gun, dying] {
+    const auto release = [gun, dying] {
         GrapplingGun* g = gun.Get();
         BaseEnemy* e = dying.Get();
         if (g && e && g->_targetEnemy == e) g->RopeDisable(false);
-    });
+    };
+    enemy->OnDeath.AddOwned(this, release);
+    // A mini-boss knocked back by a hit leaves the rope behind as well.
+    if (auto* boss = dynamic_cast<BaseMiniBoss*>(enemy)) boss->OnGetHit.AddOwned(this, release);
     return enemy;
 }
 

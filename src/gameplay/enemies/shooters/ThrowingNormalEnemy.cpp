@@ -19,7 +19,8 @@ void ThrowingNormalEnemy::Blow() {
     engine::SceneObject* hip = hipBone.Get();
     engine::SceneObject* center = CharacterBodyCenter();
     if (!hip || !center) {
-        engine::Log::Warning(Where(), hip ? ": no character to throw at" : ": no hip bone; the throw is skipped");
+        engine::Log::Warning(Where(),
+                             hip ? ": no character to throw at" : ": no hip bone; the throw is skipped");
         return;
     }
     Throw(hip->transform.Position(), center->transform.Position());
