@@ -18,6 +18,7 @@ list(APPEND ENGINE_SOURCES
 list(APPEND ENGINE_TEST_SOURCES
   ${CMAKE_SOURCE_DIR}/tests/engine/prefs/PrefsTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/engine/prefs/PrefsDamageTests.cpp
+  ${CMAKE_SOURCE_DIR}/tests/engine/prefs/PrefsTransactionTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/engine/system/AppInfoTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/engine/system/DateTimeTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/engine/system/DateTimeTextTests.cpp

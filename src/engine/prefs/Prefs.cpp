@@ -124,4 +124,24 @@ void Prefs::DeleteAll() {
 
 void Prefs::Save() {}
 
+bool Prefs::BeginTransaction() {
+    PrefsState& s = State();
+    std::lock_guard lock(s.mutex);
+    PrefsStore* store = StoreLocked(s);
+    return store && store->Begin();
+}
+
+bool Prefs::CommitTransaction() {
+    PrefsState& s = State();
+    std::lock_guard lock(s.mutex);
+    PrefsStore* store = StoreLocked(s);
+    return store && store->Commit();
+}
+
+void Prefs::RollbackTransaction() {
+    PrefsState& s = State();
+    std::lock_guard lock(s.mutex);
+    if (PrefsStore* store = StoreLocked(s)) store->Rollback();
+}
+
 } // namespace engine

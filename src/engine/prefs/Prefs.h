@@ -29,6 +29,36 @@ public:
     static void DeleteAll();
     // Writes are already committed; kept so callers can mark the points where they expect that.
     static void Save();
+
+    // Groups the writes up to CommitTransaction into one commit: a kill before it keeps none of
+    // them, and a write that fails in between makes the commit roll all of them back and return
+    // false. Writes from other threads in between join the group. False, after an error in the
+    // log, when a transaction is already open or none can be begun.
+    static bool BeginTransaction();
+    static bool CommitTransaction();
+    static void RollbackTransaction();
+};
+
+// A transaction for one scope: begun when made, rolled back when the scope is left without a
+// successful Commit (an early return or an exception).
+class PrefsTransaction {
+public:
+    PrefsTransaction() : _open(Prefs::BeginTransaction()) {}
+    ~PrefsTransaction() {
+        if (_open) Prefs::RollbackTransaction();
+    }
+    PrefsTransaction(const PrefsTransaction&) = delete;
+    PrefsTransaction& operator=(const PrefsTransaction&) = delete;
+
+    // False when the transaction could not be begun or its writes were rolled back.
+    bool Commit() {
+        if (!_open) return false;
+        _open = false;
+        return Prefs::CommitTransaction();
+    }
+
+private:
+    bool _open;
 };
 
 } // namespace engine

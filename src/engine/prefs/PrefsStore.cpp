@@ -267,6 +267,55 @@ void PrefsStore::LogFailure(const char* action, const std::string& key) const {
     Log::Error("Prefs: could not ", action, " '", key, "' in '", _path, "': ", sqlite3_errmsg(_db));
 }
 
+void PrefsStore::LogWriteFailure(const char* action, const std::string& key) {
+    LogFailure(action, key);
+    if (_inTransaction) _transactionFailed = true;
+}
+
+bool PrefsStore::Exec(const char* sql, const char* action) {
+    if (sqlite3_exec(_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    Log::Error("Prefs: could not ", action, " in '", _path, "': ", sqlite3_errmsg(_db));
+    return false;
+}
+
+bool PrefsStore::Begin() {
+    if (_inTransaction) {
+        Log::Error("Prefs: a transaction is already open in '", _path, "'; commit or roll it back first");
+        return false;
+    }
+    // IMMEDIATE takes the write lock now, so no write in the group waits on another connection.
+    if (!Exec("BEGIN IMMEDIATE", "begin a transaction")) return false;
+    _inTransaction = true;
+    _transactionFailed = false;
+    return true;
+}
+
+bool PrefsStore::Commit() {
+    if (!_inTransaction) {
+        Log::Error("Prefs: no transaction is open in '", _path, "' to commit");
+        return false;
+    }
+    if (_transactionFailed) {
+        Log::Error("Prefs: a write of the transaction in '", _path, "' failed; none of its writes is kept");
+        Rollback();
+        return false;
+    }
+    if (!Exec("COMMIT", "commit a transaction")) {
+        Rollback();
+        return false;
+    }
+    _inTransaction = false;
+    return true;
+}
+
+void PrefsStore::Rollback() {
+    if (!_inTransaction) return;
+    // SQLite may already have rolled back (a full disk, say); then there is nothing left to undo.
+    if (!sqlite3_get_autocommit(_db)) Exec("ROLLBACK", "roll back a transaction");
+    _inTransaction = false;
+    _transactionFailed = false;
+}
+
 std::optional<PrefsValue> PrefsStore::Get(const std::string& key) const {
     ResetOnExit reset{_get};
     sqlite3_bind_text(_get, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
@@ -313,7 +362,7 @@ bool PrefsStore::Set(const std::string& key, const PrefsValue& value) {
         sqlite3_bind_text(_set, 3, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
     }
     if (sqlite3_step(_set) != SQLITE_DONE) {
-        LogFailure("write", key);
+        LogWriteFailure("write", key);
         return false;
     }
     return true;
@@ -331,7 +380,7 @@ bool PrefsStore::Delete(const std::string& key) {
     ResetOnExit reset{_delete};
     sqlite3_bind_text(_delete, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     if (sqlite3_step(_delete) != SQLITE_DONE) {
-        LogFailure("delete", key);
+        LogWriteFailure("delete", key);
         return false;
     }
     return true;
@@ -341,6 +390,7 @@ bool PrefsStore::DeleteAll() {
     ResetOnExit reset{_deleteAll};
     if (sqlite3_step(_deleteAll) != SQLITE_DONE) {
         Log::Error("Prefs: could not delete every entry in '", _path, "': ", sqlite3_errmsg(_db));
+        if (_inTransaction) _transactionFailed = true;
         return false;
     }
     return true;

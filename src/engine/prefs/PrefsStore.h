@@ -1,7 +1,7 @@
 #pragma once
 // One preferences file in SQLite. Every write is its own committed transaction with bound
-// parameters. A file that is not a sound store is never written over: it is moved aside.
-// Not thread-safe; Prefs serialises access.
+// parameters, unless Begin grouped writes into one. A file that is not a sound store is never written over:
+// it is moved aside. Not thread-safe; Prefs serialises access.
 
 #include "engine/prefs/PrefsValue.h"
 
@@ -37,10 +37,21 @@ public:
     bool Delete(const std::string& key);
     bool DeleteAll();
 
+    // Writes from Begin to Commit are stored together or not at all: a write that fails in
+    // between makes Commit roll every one of them back and return false. A second Begin before
+    // Commit or Rollback is refused. Closing the store with a transaction open rolls it back.
+    bool Begin();
+    bool Commit();
+    void Rollback();
+    bool InTransaction() const { return _inTransaction; }
+
 private:
     PrefsStore(std::string path, sqlite3* db);
     bool Prepare();
     void LogFailure(const char* action, const std::string& key) const;
+    // Also marks an open transaction as failed.
+    void LogWriteFailure(const char* action, const std::string& key);
+    bool Exec(const char* sql, const char* action);
 
     std::string _path;
     sqlite3* _db = nullptr;
@@ -49,6 +60,8 @@ private:
     sqlite3_stmt* _has = nullptr;
     sqlite3_stmt* _delete = nullptr;
     sqlite3_stmt* _deleteAll = nullptr;
+    bool _inTransaction = false;
+    bool _transactionFailed = false;
 };
 
 } // namespace engine
