@@ -11,6 +11,7 @@
 #include "core/ads/ShowInterstitialController.h"
 #include "core/ads/ShowMrecController.h"
 #include "core/ads/ShowRewardedController.h"
+#include "core/common/GameScreen.h"
 #include "core/data/CharacterData.h"
 #include "core/data/CharacterKey.h"
 #include "core/data/GameData.h"
@@ -20,6 +21,8 @@
 #include "core/events/EventID.h"
 #include "core/remoteconfig/SDKInitializer.h"
 #include "core/skins/CharacterAsset.h"
+#include "core/time/WorldTimeAPI.h"
+#include "core/time/WorldTimeSettings.h"
 #include "core/utils/DontDestroy.h"
 #include "core/utils/HandTutorial.h"
 #include "core/utils/SpiderWebShooter.h"
@@ -37,6 +40,9 @@ void RegisterCoreTypes() {
     CharacterData::Register(r);
     ResourceItem::Register(r);
     GameData::Register();
+    GameScreen::Register(r);
+    WorldTimeSettings::Register(r);
+    WorldTimeAPI::Register(r);
     DontDestroy::Register(r);
     TimedObject::Register(r);
     HandTutorial::Register(r);

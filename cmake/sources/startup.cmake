@@ -1,0 +1,11 @@
+# The start of the app: the network clock, the loading scene's screen and the small popups around
+# the game (settings, no-internet, rating, toast) with the in-app review.
+list(APPEND GAME_SOURCES
+  ${CMAKE_SOURCE_DIR}/src/core/common/GameScreen.cpp
+  ${CMAKE_SOURCE_DIR}/src/core/time/WorldTimeAPI.cpp
+  ${CMAKE_SOURCE_DIR}/src/core/time/WorldTimeSettings.cpp
+)
+# The clock's service is a loopback server on a thread of its own.
+list(APPEND THREADED_TEST_SOURCES
+  ${CMAKE_SOURCE_DIR}/tests/core/time/WorldTimeAPITests.cpp
+)
