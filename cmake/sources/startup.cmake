@@ -4,8 +4,11 @@ list(APPEND GAME_SOURCES
   ${CMAKE_SOURCE_DIR}/src/core/common/GameScreen.cpp
   ${CMAKE_SOURCE_DIR}/src/core/time/WorldTimeAPI.cpp
   ${CMAKE_SOURCE_DIR}/src/core/time/WorldTimeSettings.cpp
+  ${CMAKE_SOURCE_DIR}/src/screens/loading/BaseLoading.cpp
+  ${CMAKE_SOURCE_DIR}/src/screens/loading/Loading.cpp
 )
 # The clock's service is a loopback server on a thread of its own.
 list(APPEND THREADED_TEST_SOURCES
   ${CMAKE_SOURCE_DIR}/tests/core/time/WorldTimeAPITests.cpp
+  ${CMAKE_SOURCE_DIR}/tests/screens/loading/LoadingTests.cpp
 )

@@ -7,6 +7,8 @@
 #include "screens/framework/BaseCanvasController.h"
 #include "screens/framework/CanvasController.h"
 #include "screens/framework/UIAnimation.h"
+#include "screens/loading/BaseLoading.h"
+#include "screens/loading/Loading.h"
 #include "screens/widgets/AnimationExclamation.h"
 #include "screens/widgets/ButtonMaster.h"
 #include "screens/widgets/ButtonPreset.h"
@@ -29,4 +31,6 @@ void RegisterScreenTypes() {
     ButtonMaster::Register(r);
     SOAnimationPresets::Register(r);
     UIAutoAnimation::Register(r);
+    BaseLoading::Register(r);
+    Loading::Register(r);
 }
