@@ -85,7 +85,10 @@ bool App::Start() {
     }
     _world = std::make_unique<engine::World>(clock);
     _world->AddSystem(std::make_unique<DrawSystem>(*this));
-    std::string scene = FirstScene();
+    // A developer's level is played in the gameplay scene, so it skips the loading screen.
+    std::string scene = !_options.scene.empty() ? _options.scene
+                        : _options.level > 0    ? kGamePlayScene
+                                                : FirstScene();
     if (!_world->LoadScene(scene)) {
         _startError = "the scene " + scene + " does not load (see the log above)";
         return false;

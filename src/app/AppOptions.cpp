@@ -23,7 +23,8 @@ const char* AppOptions::Usage() {
            "  --frames N           run N frames, then exit\n"
            "  --screenshot FILE    with --frames: write the last frame as a PNG\n"
            "  --stats              print frame times (minimum, median, 99th percentile) at exit\n"
-           "  --level N            developer: load and play level N (until the start flow exists)\n"
+           "  --level N            developer: open the game on level N, past the loading screen\n"
+           "  --scene NAME         open the scene NAME first (default: Loading)\n"
            "  --fixed-step         each frame advances the game by 1/60 s, frames are not held to 60/s\n"
            "  --help               this text\n";
 }
@@ -53,6 +54,9 @@ bool AppOptions::Parse(int argc, const char* const* argv, AppOptions& out, std::
         } else if (flag == "--assets") {
             if (!value(v)) return false;
             out.assetsDir = v;
+        } else if (flag == "--scene") {
+            if (!value(v)) return false;
+            out.scene = v;
         } else if (flag == "--screenshot") {
             if (!value(v)) return false;
             out.screenshot = v;

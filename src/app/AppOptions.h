@@ -13,7 +13,8 @@ struct AppOptions {
     std::string screenshot; // PNG of the last frame, with frames
     int frames = 0;         // run this many frames and exit; 0 runs until the window closes
     bool stats = false;     // frame times at exit
-    int level = 0;          // developer: load and play this level once the gameplay scene runs
+    int level = 0;          // developer: open the gameplay scene and load and play this level
+    std::string scene;      // the first scene; empty: the loading scene (the gameplay scene with level)
     bool fixedStep = false; // test: each frame is 1/60 s of game time and frames are not held to 60 a second
     bool help = false;
 

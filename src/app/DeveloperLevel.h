@@ -1,6 +1,6 @@
 #pragma once
-// --level N, for developers and the window tests until the game's start flow exists: once the
-// gameplay scene runs, level N is loaded through the game's own level loader (GameController) and
+// --level N, for developers and the window tests: the app opens the gameplay scene at once, and
+// once it runs, level N is loaded through the game's own level loader (GameController) and
 // played as the home screen's play button will start it. It adds nothing to the game.
 
 namespace app {

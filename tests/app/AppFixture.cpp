@@ -64,6 +64,8 @@ void AppTest::Start(app::AppOptions options, bool level1) {
     options.dataDir = dataDir;
     options.fixedStep = true;
     if (level1) options.level = 1;
+    // The window tests draw the gameplay scene unless they name another.
+    if (options.scene.empty()) options.scene = "GamePlay";
     _app = std::make_unique<app::App>(options);
     ASSERT_TRUE(_app->Start()) << _app->StartError();
 }

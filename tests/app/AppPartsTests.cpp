@@ -86,7 +86,8 @@ TEST(FilledShape, CoversTheFillsShareOfTheImageFromItsOrigin) {
 TEST(AppOptions, ReadsEveryOption) {
     const char* argv[] = {"webrope", "--data-dir", "/tmp/d",       "--assets", "/tmp/a",
                           "--size",  "600x800",    "--screenshot", "s.png",    "--frames",
-                          "12",      "--stats",    "--level",      "3",        "--fixed-step"};
+                          "12",      "--stats",    "--level",      "3",        "--fixed-step",
+                          "--scene", "GamePlay"};
     app::AppOptions o;
     std::string error;
     ASSERT_TRUE(app::AppOptions::Parse(static_cast<int>(std::size(argv)), argv, o, error)) << error;
@@ -99,6 +100,7 @@ TEST(AppOptions, ReadsEveryOption) {
     EXPECT_TRUE(o.stats);
     EXPECT_EQ(o.level, 3);
     EXPECT_TRUE(o.fixedStep);
+    EXPECT_EQ(o.scene, "GamePlay");
 
     const char* none[] = {"webrope"};
     ASSERT_TRUE(app::AppOptions::Parse(1, none, o, error));
@@ -106,13 +108,14 @@ TEST(AppOptions, ReadsEveryOption) {
     EXPECT_EQ(o.height, 960);
     EXPECT_EQ(o.frames, 0);
     EXPECT_EQ(o.level, 0);
+    EXPECT_EQ(o.scene, "");
 }
 
 TEST(AppOptions, RefusesWhatItDoesNotUnderstand) {
     const std::vector<std::vector<const char*>> cases = {
-        {"--size", "540"}, {"--size", "20x20"},       {"--size", "540x960x2"},
-        {"--frames", "0"}, {"--frames", "3.5"},       {"--level", "-1"},
-        {"--data-dir"},    {"--screenshot", "a.png"}, {"--window"},
+        {"--size", "540"},   {"--size", "20x20"}, {"--size", "540x960x2"}, {"--frames", "0"},
+        {"--frames", "3.5"}, {"--level", "-1"},   {"--data-dir"},          {"--screenshot", "a.png"},
+        {"--window"},        {"--scene"},
     };
     for (const auto& args : cases) {
         std::vector<const char*> argv{"webrope"};
