@@ -18,5 +18,8 @@ list(APPEND GAME_SOURCES
   ${CMAKE_SOURCE_DIR}/src/gameplay/objects/WoodenBox.cpp
 )
 list(APPEND GAME_TEST_SOURCES
+  ${CMAKE_SOURCE_DIR}/tests/gameplay/objects/BreakableTests.cpp
+  ${CMAKE_SOURCE_DIR}/tests/gameplay/objects/MechanismTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/gameplay/objects/ObjectTemplatesTests.cpp
+  ${CMAKE_SOURCE_DIR}/tests/gameplay/objects/TrapTests.cpp
 )
