@@ -12,6 +12,19 @@ list(APPEND GAME_SOURCES
   ${CMAKE_SOURCE_DIR}/src/screens/widgets/UpdateResource.cpp
   ${CMAKE_SOURCE_DIR}/src/screens/animation/SOAnimationPresets.cpp
   ${CMAKE_SOURCE_DIR}/src/screens/animation/UIAutoAnimation.cpp
+  ${CMAKE_SOURCE_DIR}/src/screens/GameScreenTypes.cpp
+  ${CMAKE_SOURCE_DIR}/src/screens/flow/GameScreens.cpp
+  ${CMAKE_SOURCE_DIR}/src/screens/home/HomeCanvas.cpp
+  ${CMAKE_SOURCE_DIR}/src/screens/home/ToolLevel.cpp
+  ${CMAKE_SOURCE_DIR}/src/screens/ingame/BoosterSpeed.cpp
+  ${CMAKE_SOURCE_DIR}/src/screens/ingame/GameCanvas.cpp
+  ${CMAKE_SOURCE_DIR}/src/screens/ingame/HorizontalUI.cpp
+  ${CMAKE_SOURCE_DIR}/src/screens/ingame/TutorialCanvas.cpp
+  ${CMAKE_SOURCE_DIR}/src/screens/result/PopupFail.cpp
+  ${CMAKE_SOURCE_DIR}/src/screens/result/PopupLose.cpp
+  ${CMAKE_SOURCE_DIR}/src/screens/result/PopupNewCharacter.cpp
+  ${CMAKE_SOURCE_DIR}/src/screens/result/PopupTutorialComplete.cpp
+  ${CMAKE_SOURCE_DIR}/src/screens/result/PopupWin.cpp
 )
 list(APPEND GAME_TEST_SOURCES
   ${CMAKE_SOURCE_DIR}/tests/screens/framework/BaseBoxTests.cpp

@@ -1,7 +1,8 @@
 #pragma once
-// --level N, for developers and the window tests: the app opens the gameplay scene at once, and
-// once it runs, level N is loaded through the game's own level loader (GameController) and
-// played as the home screen's play button will start it. It adds nothing to the game.
+// --level N, for developers and the window tests: the app opens the gameplay scene at once; once
+// the scene has run its start (the tutorial or the home screen), those screens are put away and
+// level N is loaded through the game's own level loader (GameController) and played, so the window
+// shows the level alone. It adds nothing to the game.
 
 namespace app {
 
@@ -13,9 +14,9 @@ public:
     bool Playing() const { return _step == Step::Playing; }
 
 private:
-    enum class Step { Load, Settle, Playing, Failed };
+    enum class Step { SceneStart, Load, Settle, Playing, Failed };
     int _level;
-    Step _step = Step::Load;
+    Step _step = Step::SceneStart;
     int _frames = 0;
 };
 

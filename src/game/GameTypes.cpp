@@ -11,6 +11,7 @@
 #include "gameplay/player/PlayerTypes.h"
 #include "gameplay/skins/SkinTypes.h"
 #include "gameplay/weapons/WeaponTypes.h"
+#include "screens/GameScreenTypes.h"
 #include "screens/ScreenTypes.h"
 
 // Each area's list, lower areas first: a type's base is registered before the type, so the derived
@@ -31,4 +32,5 @@ void RegisterGameTypes() {
     RegisterPlayerTypes();
     RegisterPickupTypes();
     RegisterObjectTypes();
+    RegisterGameScreenTypes();
 }

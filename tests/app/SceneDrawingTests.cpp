@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/TexturePixels.h"
+#include "screens/framework/BaseBox.h"
 
 using namespace engine;
 
@@ -21,6 +22,9 @@ protected:
         if (IsSkipped()) return;
         Start({}, false);
         Frames(2);
+        // The scene's start opened the tutorial overlay; these pictures are of the scene alone.
+        for (BaseBox* screen : App().World().FindObjectsOfType<BaseBox>())
+            screen->Owner().SetActive(false);
         ASSERT_NE(Camera::Main(), nullptr);
     }
     // A point 20 units in front of the camera, moved along its right and up axes.

@@ -37,6 +37,8 @@ protected:
         ASSERT_TRUE(world().LoadScene("GamePlay"));
         // A portrait phone screen.
         if (engine::Camera* camera = engine::Camera::Main()) camera->SetAspect(540.0f / 960.0f);
+        // The scene's first frame routes it (tutorial or home) before a test loads its own level.
+        StepFrames(1);
         deaths = world().CreateObject("EnemyDeadLog")->AddComponent<EnemyDeadLog>();
         EventDispatcher::Instance()->RegisterListener(EventID::EnemyDead, deaths, &EnemyDeadLog::OnEnemyDead);
     }

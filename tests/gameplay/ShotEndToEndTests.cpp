@@ -77,7 +77,7 @@ TEST_F(ShotEndToEnd, DragAndReleaseFliesThroughTheEnemyAndKillsIt) {
     EXPECT_TRUE(player->isMove || player->GetTransform().Position().x > enemyX);
     EXPECT_EQ(deaths->count, 1);
     EXPECT_EQ(audio->Count(GameSound::EnemyGetHit), 1);
-    EXPECT_FLOAT_EQ(Time::TimeScale(), 0.1f) << "the kill's slow motion";
+    EXPECT_FLOAT_EQ(Time::TimeScale(), 0.06f) << "the last kill's slow motion: the level is won";
     for (auto& bone : enemy->ragdollController->ragdollRigidbodies)
         EXPECT_FALSE(bone->IsKinematic());
     EXPECT_FALSE(enemy->collider->Enabled());
