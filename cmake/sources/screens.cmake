@@ -38,6 +38,7 @@ list(APPEND GAME_TEST_SOURCES
   ${CMAKE_SOURCE_DIR}/tests/screens/widgets/ToggleUITests.cpp
   ${CMAKE_SOURCE_DIR}/tests/screens/widgets/UpdateResourceTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/screens/animation/UIAutoAnimationTests.cpp
+  ${CMAKE_SOURCE_DIR}/tests/screens/flow/LevelFlowTests.cpp
 )
 # Analytics reports go through the stand-in service, whose task thread delivers them.
 list(APPEND THREADED_TEST_SOURCES
