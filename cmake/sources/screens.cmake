@@ -39,6 +39,10 @@ list(APPEND GAME_TEST_SOURCES
   ${CMAKE_SOURCE_DIR}/tests/screens/widgets/UpdateResourceTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/screens/animation/UIAutoAnimationTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/screens/flow/LevelFlowTests.cpp
+  ${CMAKE_SOURCE_DIR}/tests/screens/result/PopupWinTests.cpp
+  ${CMAKE_SOURCE_DIR}/tests/screens/home/HomeCanvasTests.cpp
+  ${CMAKE_SOURCE_DIR}/tests/screens/ingame/GameCanvasTests.cpp
+  ${CMAKE_SOURCE_DIR}/tests/screens/ingame/BoosterSpeedTests.cpp
 )
 # Analytics reports go through the stand-in service, whose task thread delivers them.
 list(APPEND THREADED_TEST_SOURCES

@@ -27,6 +27,8 @@
 #include "gameplay/player/PlayerController.h"
 #include "screens/framework/BaseBox.h"
 #include "screens/home/HomeCanvas.h"
+#include "screens/ingame/TutorialCanvas.h"
+#include "screens/result/PopupFail.h"
 #include "sdk/analytics/AnalyticsClient.h"
 #include "sdk/analytics/AnalyticsService.h"
 
@@ -66,7 +68,11 @@ protected:
         engine::MainThread::Drain();
     }
     // A rewarded video is loaded and ready to be shown.
-    RerozevavFoundation::Ads::TRXRewardedAd* LoadRewarded() {
+    // With `rewardAfterSeconds` above 0, a video closed at once earns nothing.
+    RerozevavFoundation::Ads::TRXRewardedAd* LoadRewarded(double rewardAfterSeconds = 0.0) {
+        sdk::MediationUnitScenario unit;
+        unit.rewardAfterSeconds = rewardAfterSeconds;
+        MediationUnit(MaxRewarded, unit);
         SecondNetworkUnit(AdmobRewarded, NoFillSecond());
         auto* facade = root->AddComponent<RerozevavFoundation::Ads::TRXRewardedAd>();
         facade->Init();
