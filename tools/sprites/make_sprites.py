@@ -281,6 +281,29 @@ LIGHTNING = [rounded(polygon([(56, 12), (28, 56), (48, 56), (42, 88), (72, 42), 
 VIDEO = [box(44, 50, 24, 18, 5), polygon([(64, 50), (84, 36), (84, 64)])]
 LOCK = [subtract(box(50, 60, 24, 20, 5), circle(50, 58, 5)), arc(50, 40, 14, 7, 180, 360)]
 
+ENEMY_HEAD = [
+    subtract(circle(50, 46, 30), union(circle(39, 42, 7), circle(61, 42, 7))),
+    box(50, 80, 20, 9, 4),
+]
+HAND = [
+    rounded(box(56, 66, 20, 22, 10), 2),
+    rounded(box(42, 34, 7, 26, 7), 1),
+    rounded(box(72, 56, 6, 14, 6), 1),
+]
+
+
+def enemy_icon(colour, edge, eye):
+    return [(circle(50, 50, 47), edge), (circle(50, 50, 42), colour),
+            (circle(50, 46, 30), darker(colour, 0.7)), (circle(39, 42, 7), eye), (circle(61, 42, 7), eye),
+            (box(50, 76, 16, 6, 3), darker(colour, 0.7))]
+
+
+def level_preview(sky, ground):
+    """A side view of a level room: walls, a ledge, the character on the floor and an enemy."""
+    return [(box(160, 120, 158, 118, 14), darker(ground, 0.6)), (box(160, 116, 146, 100, 8), sky),
+            (box(160, 204, 146, 14), ground), (box(220, 120, 50, 8, 3), ground),
+            (circle(80, 176, 14), WHITE), (circle(236, 94, 13), RED), (circle(200, 178, 13), RED)]
+
 # ---------------------------------------------------------------------------------------------
 # The sprites: (name, width, height, layers, unit). `unit` is pixels per design unit; icons are
 # drawn on a 100x100 frame. Add one entry per sprite; names are the file names under the output.
@@ -333,6 +356,18 @@ SPRITES = [
       (polygon([(720, 40), (630, 40), (630, 140), (720, 140), (684, 90)]), darker(RED, 0.7)),
       (box(360, 80, 290, 62, 12), RED_EDGE), (box(360, 76, 282, 54, 10), RED),
       (intersect(box(360, 76, 276, 48, 8), above(60)), SHINE)], 1),
+    # The level flow's screens: enemy icons, the booster's ring, strip marks, the tutorial hand and
+    # the home screen's level previews.
+    ("EnemyAlive", 128, 128, enemy_icon(RED, RED_EDGE, WHITE), 1.28),
+    ("EnemyDead", 128, 128, enemy_icon(GRAY_STAR, GRAY_STAR_EDGE, DARK), 1.28),
+    ("Ring", 128, 128, [(subtract(circle(50, 50, 48), circle(50, 50, 38)), WHITE)], 1.28),
+    ("Disc", 128, 128, [(circle(50, 50, 48), WHITE)], 1.28),
+    ("Pill", 120, 44, [(box(60, 22, 58, 20, 20), WHITE)], 1),
+    ("Hand", 128, 128, [(grown(shape, 4), DARK) for shape in HAND] + [(shape, WHITE) for shape in HAND], 1.28),
+    ("LevelPreview1", 320, 240, level_preview((0.42, 0.66, 0.92, 1), (0.3, 0.36, 0.42, 1)), 1),
+    ("LevelPreview2", 320, 240, level_preview((0.98, 0.74, 0.46, 1), (0.46, 0.34, 0.26, 1)), 1),
+    ("LevelPreview3", 320, 240, level_preview((0.5, 0.8, 0.56, 1), (0.28, 0.42, 0.3, 1)), 1),
+    ("LevelPreview4", 320, 240, level_preview((0.66, 0.52, 0.9, 1), (0.32, 0.28, 0.44, 1)), 1),
 ]
 
 # ---------------------------------------------------------------------------------------------

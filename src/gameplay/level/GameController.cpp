@@ -1,6 +1,7 @@
 #include "gameplay/level/GameController.h"
 
 #include "core/analytics/GameAnalytics.h"
+#include "core/common/GameScreen.h"
 #include "core/data/GameData.h"
 #include "core/data/SystemData.h"
 #include "core/events/EventDispatcherExtension.h"
@@ -294,6 +295,7 @@ engine::Sequence GameController::WaitThen(float delay, std::function<void()> cal
 }
 
 void GameController::OnCreate() {
+    GameScreen::Name = ScreenName::GamePlay;
     Instance = this;
     engine::TweenSystem::Of(GetWorld()).Reserve(kTweenCapacity, kTimelineCapacity);
 }
