@@ -16,6 +16,7 @@ list(APPEND GAME_SOURCES
   ${CMAKE_SOURCE_DIR}/src/gameplay/objects/Switch.cpp
   ${CMAKE_SOURCE_DIR}/src/gameplay/objects/WoodBridge.cpp
   ${CMAKE_SOURCE_DIR}/src/gameplay/objects/WoodenBox.cpp
+  ${CMAKE_SOURCE_DIR}/src/gameplay/objects/WoodenCrate.cpp
 )
 list(APPEND GAME_TEST_SOURCES
   ${CMAKE_SOURCE_DIR}/tests/gameplay/objects/BreakableTests.cpp

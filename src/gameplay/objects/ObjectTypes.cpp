@@ -19,6 +19,7 @@
 #include "gameplay/objects/Switch.h"
 #include "gameplay/objects/WoodBridge.h"
 #include "gameplay/objects/WoodenBox.h"
+#include "gameplay/objects/WoodenCrate.h"
 
 namespace {
 void RegisterModeDirection(engine::Registry& r) {
@@ -37,6 +38,7 @@ void RegisterObjectTypes() {
     IronBar::Register(r);
     WoodBridge::Register(r);
     WoodenBox::Register(r);
+    WoodenCrate::Register(r);
 
     Spike::Register(r);
     Laser::Register(r);

@@ -3,17 +3,21 @@
 #include "core/common/GameSound.h"
 #include "core/common/Method.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/system/Random.h"
 #include "gameplay/enemies/BaseEnemy.h"
+#include "gameplay/enemies/shooters/AxeNormalEnemy.h"
 #include "gameplay/level/GamePlayData.h"
 #include "gameplay/objects/Breakable.h"
 #include "gameplay/objects/GroundBox.h"
 #include "gameplay/objects/IronBar.h"
 #include "gameplay/objects/WoodBridge.h"
 #include "gameplay/objects/WoodenBox.h"
+#include "gameplay/objects/WoodenCrate.h"
 #include "gameplay/pickups/Money.h"
 #include "gameplay/player/GrappleRope.h"
 #include "gameplay/player/GrapplingGun.h"
+#include "gameplay/weapons/Axe.h"
 
 #include <string>
 #include <vector>
@@ -226,6 +230,47 @@ TEST_F(BreakableTest, AnIronBarLetsItsPartsFallAndIsGoneThreeSecondsLater) {
     EXPECT_TRUE(ref);
     StepSeconds(0.2f);
     EXPECT_FALSE(ref);
+}
+
+TEST_F(BreakableTest, ACrateBumpedByTheCharacterKnocksItBackAndFreesTheAxeEnemyInside) {
+    Spawn({-4, 0, 0});
+    SceneObject* level =
+        Level(R"([{"$template": "Objects/WoodenCrate", "name": "Crate", "position": [2, 0.7, 0]}])");
+    WoodenCrate* crate = level->transform.Find("Crate")->Owner().GetComponent<WoodenCrate>();
+    AxeNormalEnemy* enemy = crate->normalEnemy.Get();
+    ASSERT_NE(enemy, nullptr);
+    EXPECT_TRUE(enemy->isInWoodenCrate);
+    SceneObject* prize = crate->prices[0].Get();
+    EXPECT_FALSE(prize->ActiveSelf());
+    StepFrames(2);
+    Aim({60, 0}); // over the crate to the wall; the travel runs into it
+    ASSERT_TRUE(StepUntil([&] { return crate->isBroken; }, 2.0f));
+    EXPECT_TRUE(player->isHit);
+    EXPECT_LT(player->hitForceMax.x, 0.0f) << "pushed back against its travel";
+    EXPECT_NEAR(player->hitForceMax.y, 0.0f, 1e-4f);
+    EXPECT_FALSE(enemy->isInWoodenCrate) << "the enemy inside is freed";
+    EXPECT_TRUE(prize->ActiveSelf());
+    EXPECT_FALSE(crate->mesh->Enabled());
+    EXPECT_FALSE(crate->col->Enabled());
+    EXPECT_TRUE(crate->_breakable->broken);
+    EXPECT_EQ(audio->Count(GameSound::WoodBoxBreak), 1);
+}
+
+TEST_F(BreakableTest, AReturningAxeBreaksACrateOnItsWayAndEnds) {
+    Spawn({-4, 0, 0});
+    SceneObject* level = Level(R"([
+      {"$template": "Objects/WoodenCrate", "name": "Crate", "position": [4.07, 3.5, 0]},
+      {"$template": "Weapons/Axe", "name": "Axe", "position": [3, 1.2, 0]}])");
+    WoodenCrate* crate = level->transform.Find("Crate")->Owner().GetComponent<WoodenCrate>();
+    Axe* axe = level->transform.Find("Axe")->Owner().GetComponent<Axe>();
+    StepFrames(2);
+    axe->speed = 0.05f; // hangs in the character's path
+    axe->Throw({5, 5.5f, 0}, {-3, 1.2f, 0});
+    Aim({60, 0});
+    ASSERT_TRUE(StepUntil([&] { return axe->isReturn; }, 3.0f));
+    ASSERT_TRUE(StepUntil([&] { return crate->isBroken; }, 1.0f)) << "the crate lies on the way back";
+    EXPECT_TRUE(axe->IsDeactivate);
+    EXPECT_FALSE(crate->normalEnemy->isInWoodenCrate);
 }
 
 } // namespace
