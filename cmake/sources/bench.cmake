@@ -1,4 +1,5 @@
 list(APPEND BENCH_SOURCES
+  ${CMAKE_SOURCE_DIR}/bench/AllObjectsBench.cpp
   ${CMAKE_SOURCE_DIR}/bench/BenchMain.cpp
   ${CMAKE_SOURCE_DIR}/bench/BenchWorld.cpp
   ${CMAKE_SOURCE_DIR}/bench/EngineBench.cpp
