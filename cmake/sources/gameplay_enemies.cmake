@@ -17,6 +17,10 @@ list(APPEND GAME_SOURCES
   ${CMAKE_SOURCE_DIR}/src/gameplay/enemies/bosses/Docter.cpp
   ${CMAKE_SOURCE_DIR}/src/gameplay/enemies/bosses/Goblin.cpp
   ${CMAKE_SOURCE_DIR}/src/gameplay/enemies/bosses/Venom.cpp
+  ${CMAKE_SOURCE_DIR}/src/gameplay/enemies/melee/GunSwordNormalEnemy.cpp
+  ${CMAKE_SOURCE_DIR}/src/gameplay/enemies/melee/Shield.cpp
+  ${CMAKE_SOURCE_DIR}/src/gameplay/enemies/melee/ShieldNormalEnemy.cpp
+  ${CMAKE_SOURCE_DIR}/src/gameplay/enemies/melee/SwordNormalEnemy.cpp
   ${CMAKE_SOURCE_DIR}/src/gameplay/enemies/shooters/AxeNormalEnemy.cpp
   ${CMAKE_SOURCE_DIR}/src/gameplay/enemies/shooters/BombNormalEnemy.cpp
   ${CMAKE_SOURCE_DIR}/src/gameplay/enemies/shooters/BulletGun.cpp
@@ -35,6 +39,7 @@ list(APPEND GAME_TEST_SOURCES
   ${CMAKE_SOURCE_DIR}/tests/gameplay/enemies/PatrolTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/gameplay/enemies/bosses/MiniBossTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/gameplay/enemies/bosses/GoblinTests.cpp
+  ${CMAKE_SOURCE_DIR}/tests/gameplay/enemies/melee/MeleeEnemyTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/gameplay/enemies/shooters/GunNormalEnemyTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/gameplay/enemies/shooters/ThrowingNormalEnemyTests.cpp
 )

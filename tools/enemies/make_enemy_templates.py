@@ -57,12 +57,15 @@ def gun_arm():
 
 
 def shield_arm():
-    return {"name": "ShieldArm", "position": [0, 1.2, 0.55],
-            "children": [{"$template": "Enemies/Parts/Shield", "name": "Shield"}]}
+    # The shield's up axis is its face: turned to point back along -z, which the enemy's yaw
+    # makes world -x for an enemy facing right, so a character in front is pushed to the right.
+    return {"name": "ShieldArm", "position": [0, 1.2, 0.6],
+            "children": [{"$template": "Enemies/Parts/Shield", "name": "Shield", "rotation": [-90, 0, 0],
+                          "overrides": {".": {"Shield": {"shieldNormalEnemy": {"$ref": "."}}}}}]}
 
 
 def kind(name, controller, fields, colour, radius=6, angle=60, components=(), children=(), overrides=None,
-         health=None):
+         health=None, patrol="MoveEnemy"):
     body_overrides = {
         "AttackArea": {"Detect": {"visionRadius": radius, "visionAngle": angle}},
         "Armature/Chest": {"SkinnedMeshRenderer": {"material": {"name": name + " Chest", "color": colour}}},
@@ -73,8 +76,10 @@ def kind(name, controller, fields, colour, radius=6, angle=60, components=(), ch
     control = {"type": controller}
     control.update(BODY_FIELDS)
     control.update(fields)
+    move = {"type": patrol, "enabled": False, "normalEnemy": ref("."), "_animController": ref(".")}
+    control["moveEnemy"] = ref(".#" + patrol)
     return {"$template": "Enemies/Parts/HumanBody", "name": name,
-            "components": list(components) + [control],
+            "components": list(components) + [move, control],
             "children": list(children), "overrides": body_overrides}
 
 
@@ -167,7 +172,29 @@ def boss(name, controller, health, colour, fields, points, radius=8, angle=60, m
                                               for i, p in enumerate(points)]}]}
 
 
+def melee_area(name, radius, angle, active):
+    return area(name, radius, angle, active=active)
+
+
 KINDS = {
+    "Normal": kind("Normal", "PatrolNormalEnemy", {}, "#3A7D44"),
+    "SwordNormal": kind("SwordNormal", "SwordNormalEnemy",
+                        {"feelArea": ref("FeelArea"), "detectArea": ref("DetectArea")}, "#B03A2E",
+                        radius=2.2, angle=120,
+                        children=[area("FeelArea", 9, 170), area("DetectArea", 6, 100, active=False),
+                                  cube("Sword", (0.45, 1.2, 0.5), (0.08, 0.08, 1.1), "#C0C0C0")],
+                        overrides={"AttackArea": {"Detect": {"visionRadius": 2.2, "visionAngle": 120,
+                                                             "enabled": False}}}),
+    "GunSwordNormal": kind("GunSwordNormal", "GunSwordNormalEnemy",
+                           {"feelArea": ref("FeelArea"), "swordArea": ref("SwordArea"), "animIKGun": ref("."),
+                            "gun": ref("GunArm/Gun")}, "#D35400", radius=8,
+                           components=[aim_solver("GunArm", "GunArm/Gun/Muzzle")],
+                           children=[gun_arm(), area("FeelArea", 10, 170), area("SwordArea", 2.2, 120),
+                                     cube("Sword", (-0.45, 1.2, 0.5), (0.08, 0.08, 1.1), "#C0C0C0")]),
+    "ShieldNormal": kind("ShieldNormal", "ShieldNormalEnemy",
+                         {"parentWeapon": ref("ShieldArm"), "shield": ref("ShieldArm/Shield"),
+                          "hipBone": ref("Armature/Hips")}, "#2E86C1", radius=5, patrol="ShieldEnemyMove",
+                         children=[shield_arm()]),
     "GunNormal": kind("GunNormal", "GunNormalEnemy", {"animIK": ref("."), "gun": ref("GunArm/Gun")}, "#4A5FA8",
                       radius=8, components=[aim_solver("GunArm", "GunArm/Gun/Muzzle")], children=[gun_arm()]),
     "AxeNormal": thrower("AxeNormal", "AxeNormalEnemy", "Weapons/Axe", "#A8584A"),

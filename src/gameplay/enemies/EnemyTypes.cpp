@@ -16,6 +16,10 @@
 #include "gameplay/enemies/bosses/Docter.h"
 #include "gameplay/enemies/bosses/Goblin.h"
 #include "gameplay/enemies/bosses/Venom.h"
+#include "gameplay/enemies/melee/GunSwordNormalEnemy.h"
+#include "gameplay/enemies/melee/Shield.h"
+#include "gameplay/enemies/melee/ShieldNormalEnemy.h"
+#include "gameplay/enemies/melee/SwordNormalEnemy.h"
 #include "gameplay/enemies/shooters/AxeNormalEnemy.h"
 #include "gameplay/enemies/shooters/BombNormalEnemy.h"
 #include "gameplay/enemies/shooters/BulletGun.h"
@@ -41,6 +45,9 @@ void RegisterEnemyTypes() {
     ThrowingNormalEnemy::Register(r);
     AxeNormalEnemy::Register(r);
     BombNormalEnemy::Register(r);
+    SwordNormalEnemy::Register(r);
+    GunSwordNormalEnemy::Register(r);
+    ShieldNormalEnemy::Register(r);
     BaseMiniBoss::Register(r);
     Docter::Register(r);
     Venom::Register(r);
@@ -53,4 +60,5 @@ void RegisterEnemyTypes() {
     Gun::Register(r);
     BulletGun::Register(r);
     BombGoblin::Register(r);
+    Shield::Register(r);
 }

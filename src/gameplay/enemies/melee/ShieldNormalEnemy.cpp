@@ -1,0 +1,95 @@
+#include "gameplay/enemies/melee/ShieldNormalEnemy.h"
+
+#include "core/common/Animation.h"
+#include "engine/core/Log.h"
+#include "engine/core/Registry.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "gameplay/enemies/Detect.h"
+#include "gameplay/enemies/EnemyAnimController.h"
+#include "gameplay/enemies/melee/Shield.h"
+
+using GameResources::Scripts::Common::Animation;
+
+namespace {
+constexpr float kTransition = 0.1f;
+constexpr float kBlockSpeed = 2.0f;
+constexpr float kBlockSeconds = 0.5f;
+} // namespace
+
+void ShieldNormalEnemy::SetCanAttack(bool value) {
+    if (Detect* area = attackArea.Get()) area->SetEnabled(value);
+}
+
+void ShieldNormalEnemy::OnPlayerEnterAttackArea() {
+    SetMovable(false);
+    isPlayerInAreaAttack = true;
+    if (EnemyAnimController* anim = animController.Get())
+        anim->CrossFade(Animation::Enemy::ShieldIdle, 1.0f, kTransition);
+    ShowExclamation();
+}
+
+void ShieldNormalEnemy::OnPlayerExitAttackArea() {
+    isPlayerInAreaAttack = false;
+    if (!IsActiveAndEnabled()) return;
+    SetMovable(true);
+}
+
+engine::Sequence ShieldNormalEnemy::BackHit() {
+    engine::Ref<EnemyAnimController> anim = animController;
+    if (EnemyAnimController* a = anim.Get()) a->CrossFade(Animation::Enemy::BackHit, kBlockSpeed, kTransition);
+    co_await engine::Wait::Seconds(kBlockSeconds);
+    if (EnemyAnimController* a = anim.Get()) a->CrossFade(Animation::Enemy::ShieldIdle, 1.0f, kTransition);
+}
+
+void ShieldNormalEnemy::Death(engine::Vec3 hitPoint, engine::Vec3 direction, const std::string& enemy) {
+    const bool wasDead = isDied;
+    BaseNormalEnemyController::Death(hitPoint, direction, enemy);
+    if (wasDead) return;
+    if (Shield* held = shield.Get())
+        held->Release();
+    else
+        engine::Log::Warning(Where(), ": no shield to drop");
+}
+
+void ShieldNormalEnemy::OnEnable() {
+    BaseNormalEnemyController::OnEnable();
+    if (Detect* area = attackArea.Get()) {
+        area->OnTargetDetected.Add(this, &ShieldNormalEnemy::OnPlayerEnterAttackArea);
+        area->OnTargetNotDetected.Add(this, &ShieldNormalEnemy::OnPlayerExitAttackArea);
+    } else {
+        engine::Log::Warning(Where(), ": no attack area; it never raises its shield");
+    }
+    if (EnemyAnimController* anim = animController.Get()) {
+        anim->ChangeFaceDirection.Add(static_cast<BaseNormalEnemyController*>(this),
+                                      &BaseNormalEnemyController::FlipFace);
+        anim->ChangeBodyDirection.Add(static_cast<BaseNormalEnemyController*>(this),
+                                      &BaseNormalEnemyController::FlipBody);
+    }
+    SetMovable(isMovable);
+}
+
+void ShieldNormalEnemy::OnDisable() {
+    BaseNormalEnemyController::OnDisable();
+    SetMovable(false);
+    if (Detect* area = attackArea.Get()) {
+        area->OnTargetDetected.Remove(this, &ShieldNormalEnemy::OnPlayerEnterAttackArea);
+        area->OnTargetNotDetected.Remove(this, &ShieldNormalEnemy::OnPlayerExitAttackArea);
+    }
+    if (EnemyAnimController* anim = animController.Get()) {
+        anim->ChangeFaceDirection.Remove(static_cast<BaseNormalEnemyController*>(this),
+                                         &BaseNormalEnemyController::FlipFace);
+        anim->ChangeBodyDirection.Remove(static_cast<BaseNormalEnemyController*>(this),
+                                         &BaseNormalEnemyController::FlipBody);
+    }
+}
+
+void ShieldNormalEnemy::Register(engine::Registry& r) {
+    ENGINE_COMPONENT(r, ShieldNormalEnemy)
+        .Base<BaseNormalEnemyController>()
+        .Field("parentWeapon", &ShieldNormalEnemy::parentWeapon)
+        .Field("shield", &ShieldNormalEnemy::shield)
+        .Field("hipBone", &ShieldNormalEnemy::hipBone)
+        .Method("OnPlayerEnterAttackArea", &ShieldNormalEnemy::OnPlayerEnterAttackArea)
+        .Method("OnPlayerExitAttackArea", &ShieldNormalEnemy::OnPlayerExitAttackArea);
+}
