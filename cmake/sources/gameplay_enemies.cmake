@@ -22,6 +22,11 @@ list(APPEND GAME_SOURCES
   ${CMAKE_SOURCE_DIR}/src/gameplay/enemies/melee/ShieldNormalEnemy.cpp
   ${CMAKE_SOURCE_DIR}/src/gameplay/enemies/melee/SwordNormalEnemy.cpp
   ${CMAKE_SOURCE_DIR}/src/gameplay/enemies/shooters/AxeNormalEnemy.cpp
+  ${CMAKE_SOURCE_DIR}/src/gameplay/enemies/special/AxeEnemySpecial.cpp
+  ${CMAKE_SOURCE_DIR}/src/gameplay/enemies/special/BombEnemySpecial.cpp
+  ${CMAKE_SOURCE_DIR}/src/gameplay/enemies/special/EnemyPoint.cpp
+  ${CMAKE_SOURCE_DIR}/src/gameplay/enemies/special/SpecialEnemyRules.cpp
+  ${CMAKE_SOURCE_DIR}/src/gameplay/enemies/special/SwordEnemySpecial.cpp
   ${CMAKE_SOURCE_DIR}/src/gameplay/enemies/shooters/BombNormalEnemy.cpp
   ${CMAKE_SOURCE_DIR}/src/gameplay/enemies/shooters/BulletGun.cpp
   ${CMAKE_SOURCE_DIR}/src/gameplay/enemies/shooters/Gun.cpp
@@ -41,5 +46,6 @@ list(APPEND GAME_TEST_SOURCES
   ${CMAKE_SOURCE_DIR}/tests/gameplay/enemies/bosses/GoblinTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/gameplay/enemies/melee/MeleeEnemyTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/gameplay/enemies/shooters/GunNormalEnemyTests.cpp
+  ${CMAKE_SOURCE_DIR}/tests/gameplay/enemies/special/SpecialEnemyTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/gameplay/enemies/shooters/ThrowingNormalEnemyTests.cpp
 )

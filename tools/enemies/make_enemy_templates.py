@@ -172,8 +172,20 @@ def boss(name, controller, health, colour, fields, points, radius=8, angle=60, m
                                               for i, p in enumerate(points)]}]}
 
 
-def melee_area(name, radius, angle, active):
-    return area(name, radius, angle, active=active)
+def point_label():
+    return {"name": "PointLabel", "position": [0, 2.9, 0],
+            "components": [{"type": "Canvas", "renderMode": "WorldSpace"}],
+            "children": [{"name": "Point", "components": [
+                {"type": "RectTransform", "sizeDelta": [1.2, 0.6]},
+                {"type": "Text", "enabled": False, "text": "0", "fontSize": 48, "alignment": "MiddleCenter"},
+                {"type": "EnemyPoint", "point": ref("PointLabel/Point#Text")}]}]}
+
+
+def special(data, points):
+    data["overrides"]["."] = {"HealthController": {"maxHealth": points, "currentHealth": points}}
+    data["children"].append(point_label())
+    data["components"][-1]["_enemyPoint"] = ref("PointLabel/Point")
+    return data
 
 
 KINDS = {
@@ -195,6 +207,18 @@ KINDS = {
                          {"parentWeapon": ref("ShieldArm"), "shield": ref("ShieldArm/Shield"),
                           "hipBone": ref("Armature/Hips")}, "#2E86C1", radius=5, patrol="ShieldEnemyMove",
                          children=[shield_arm()]),
+    "AxeSpecial": special(thrower("AxeSpecial", "AxeEnemySpecial", "Weapons/AxeSpecial", "#E67E22",
+                                  extra={"fastAttack": ref("FastAttackArea")},
+                                  children=[area("FastAttackArea", 3, 359)]), 12),
+    "BombSpecial": special(thrower("BombSpecial", "BombEnemySpecial", "Weapons/BombSpecial", "#5D6D7E",
+                                   extra={"fastAttack": ref("FastAttackArea")},
+                                   children=[area("FastAttackArea", 3, 359)]), 12),
+    "SwordSpecial": special(kind("SwordSpecial", "SwordEnemySpecial",
+                                 {"feelArea": ref("FeelArea"), "detectArea": ref("DetectArea")}, "#922B21",
+                                 children=[area("FeelArea", 9, 170), area("DetectArea", 6, 100, active=False),
+                                           cube("Sword", (0.45, 1.2, 0.5), (0.08, 0.08, 1.1), "#C0C0C0")],
+                                 overrides={"AttackArea": {"Detect": {"visionRadius": 2.2, "visionAngle": 120,
+                                                                      "enabled": False}}}), 12),
     "GunNormal": kind("GunNormal", "GunNormalEnemy", {"animIK": ref("."), "gun": ref("GunArm/Gun")}, "#4A5FA8",
                       radius=8, components=[aim_solver("GunArm", "GunArm/Gun/Muzzle")], children=[gun_arm()]),
     "AxeNormal": thrower("AxeNormal", "AxeNormalEnemy", "Weapons/Axe", "#A8584A"),

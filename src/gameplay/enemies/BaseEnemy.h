@@ -73,6 +73,10 @@ public:
     virtual void SetWakeUp(bool value) = 0;
     // Bus handler for PlayerDied: SetCanAttack(false).
     void OnPlayerDeath(const std::any& obj);
+    // The blood splash of a hit by the travelling character, turned along its flight.
+    void ShowBlood(engine::Vec3 point, engine::Vec3 force) const;
+    // Where this enemy is, for log lines.
+    std::string Where() const;
 
     static void Register(engine::Registry& r);
 
@@ -83,8 +87,4 @@ protected:
     // The live character's body centre, or its root when it has none (logged); none without a
     // character.
     engine::SceneObject* CharacterBodyCenter() const;
-    // Where this enemy is, for log lines.
-    std::string Where() const;
-    // The blood splash of a hit by the travelling character, turned along its flight.
-    void ShowBlood(engine::Vec3 point, engine::Vec3 force) const;
 };

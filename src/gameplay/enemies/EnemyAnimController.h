@@ -21,6 +21,9 @@ public:
     void CrossFade(const std::string& anim, float speed = 1.0f, float normalizedTransitionDuration = 0.1f,
                    int layer = 0, float normalizedTimeOffset = 0.0f,
                    float normalizedTransitionTime = 0.0f) override;
+    // The animator's actual state, which authored transitions may have changed since the last
+    // cross-fade; empty without an animator.
+    std::string AnimatorState() const;
     // Play(anim, 0, 0, speed) unless Fall is set.
     void PlayAnim(const std::string& anim, float speed);
 

@@ -27,6 +27,10 @@
 #include "gameplay/enemies/shooters/GunNormalEnemy.h"
 #include "gameplay/enemies/shooters/RangedNormalEnemy.h"
 #include "gameplay/enemies/shooters/ThrowingNormalEnemy.h"
+#include "gameplay/enemies/special/AxeEnemySpecial.h"
+#include "gameplay/enemies/special/BombEnemySpecial.h"
+#include "gameplay/enemies/special/EnemyPoint.h"
+#include "gameplay/enemies/special/SwordEnemySpecial.h"
 
 // The enemies and their parts. Bases come before the types that derive from them, so the derived
 // types inherit their fields; the animator wrapper's base is one of the core's actor parts.
@@ -48,6 +52,9 @@ void RegisterEnemyTypes() {
     SwordNormalEnemy::Register(r);
     GunSwordNormalEnemy::Register(r);
     ShieldNormalEnemy::Register(r);
+    AxeEnemySpecial::Register(r);
+    BombEnemySpecial::Register(r);
+    SwordEnemySpecial::Register(r);
     BaseMiniBoss::Register(r);
     Docter::Register(r);
     Venom::Register(r);
@@ -61,4 +68,5 @@ void RegisterEnemyTypes() {
     BulletGun::Register(r);
     BombGoblin::Register(r);
     Shield::Register(r);
+    EnemyPoint::Register(r);
 }

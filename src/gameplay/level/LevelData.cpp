@@ -37,7 +37,7 @@ void LevelData::OnEnable() {
         if (!enemy) continue;
         // Each time the level is enabled.
         enemy->GetTransform().SetLocalScale(enemy->GetTransform().LocalScale() * kEnemyScale);
-        if (!isModeSpecial || !enemy->Type() || !enemy->Type()->IsA(kSpecialEnemyType)) continue;
+        if (!isModeSpecial || !enemy->Type() || !enemy->Type()->Implements(kSpecialEnemyType)) continue;
         if (PlayerController* placed = player.Get())
             engine::CallMethod(*enemy, kSetEnemyPoint, placed->GetCurrentHealth());
         else

@@ -84,8 +84,8 @@ void GunSwordNormalEnemy::OnPlayerExitGunArea() {
     if (!IsActiveAndEnabled()) return;
     SetWeightIKGun(0.0f, nullptr);
     if (EnemyAnimController* anim = animController.Get())
-        anim->CrossFade(isPlayerInAreaFeel ? Animation::Enemy::Idle_Detection : Animation::Enemy::Idle_2, 1.0f,
-                        kTransition);
+        anim->CrossFade(isPlayerInAreaFeel ? Animation::Enemy::Idle_Detection : Animation::Enemy::Idle_2,
+                        1.0f, kTransition);
 }
 
 void GunSwordNormalEnemy::OnPlayerEnterSwordArea() {
@@ -137,7 +137,8 @@ void GunSwordNormalEnemy::TakeDamage() {
         // Unlike the sword enemy, this blow plays no sound.
         if (HealthController* health = player->Owner().GetComponentInParent<HealthController>())
             health->TakeDamage(GetTransform().Position(),
-                               bodyDirection == ::Direction::Right ? engine::Vec3::Right() : engine::Vec3::Left(),
+                               bodyDirection == ::Direction::Right ? engine::Vec3::Right()
+                                                                   : engine::Vec3::Left(),
                                damage, Method::Sword);
         return;
     }

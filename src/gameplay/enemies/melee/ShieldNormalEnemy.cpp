@@ -37,7 +37,8 @@ void ShieldNormalEnemy::OnPlayerExitAttackArea() {
 
 engine::Sequence ShieldNormalEnemy::BackHit() {
     engine::Ref<EnemyAnimController> anim = animController;
-    if (EnemyAnimController* a = anim.Get()) a->CrossFade(Animation::Enemy::BackHit, kBlockSpeed, kTransition);
+    if (EnemyAnimController* a = anim.Get())
+        a->CrossFade(Animation::Enemy::BackHit, kBlockSpeed, kTransition);
     co_await engine::Wait::Seconds(kBlockSeconds);
     if (EnemyAnimController* a = anim.Get()) a->CrossFade(Animation::Enemy::ShieldIdle, 1.0f, kTransition);
 }

@@ -41,12 +41,15 @@ void SwordNormalEnemy::FlipFace() {
     }
 }
 
+void SwordNormalEnemy::ChainClip(const std::string& clip) {
+    if (EnemyAnimController* anim = animController.Get()) anim->CrossFade(clip, 1.0f, kTransition);
+}
+
 void SwordNormalEnemy::OnFellPlayerEnter() {
     SetMovable(false);
     isPlayerInAreaFeel = true;
     Enable(detectArea.Get(), true);
-    if (EnemyAnimController* anim = animController.Get())
-        anim->CrossFade(Animation::Enemy::Idle_Detection, 1.0f, kTransition);
+    ChainClip(Animation::Enemy::Idle_Detection);
     ShowExclamation();
 }
 
@@ -63,8 +66,7 @@ void SwordNormalEnemy::OnFellPlayerExit() {
 void SwordNormalEnemy::OnDetectPlayerEnter() {
     isPlayerInAreaDetect = true;
     Enable(attackArea.Get(), true);
-    if (EnemyAnimController* anim = animController.Get())
-        anim->CrossFade(Animation::Enemy::Idle_Attack, 1.0f, kTransition);
+    ChainClip(Animation::Enemy::Idle_Attack);
     SetBodyDirection(faceDirection);
     RotateByBodyDirection(kTurnSeconds);
 }
@@ -74,8 +76,7 @@ void SwordNormalEnemy::OnDetectPlayerExit() {
     isPlayerInAreaAttack = false;
     Enable(attackArea.Get(), false);
     if (!IsActiveAndEnabled()) return;
-    if (EnemyAnimController* anim = animController.Get())
-        anim->CrossFade(Animation::Enemy::Idle_Detection, 1.0f, kTransition);
+    ChainClip(Animation::Enemy::Idle_Detection);
 }
 
 void SwordNormalEnemy::OnPlayerEnterAttackArea() {
@@ -115,7 +116,8 @@ void SwordNormalEnemy::TakeDamage() {
         engine::Log::Warning(Where(), ": no character health to strike");
         return;
     }
-    const engine::Vec3 force = bodyDirection == ::Direction::Right ? engine::Vec3::Right() : engine::Vec3::Left();
+    const engine::Vec3 force =
+        bodyDirection == ::Direction::Right ? engine::Vec3::Right() : engine::Vec3::Left();
     health->TakeDamage(GetTransform().Position(), force, damage, Method::Sword);
     AudioController::PlaySound(GameSound::SwordEnemyHit);
 }

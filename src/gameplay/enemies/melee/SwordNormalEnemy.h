@@ -19,17 +19,19 @@ public:
     void OnFellPlayerEnter();
     void OnFellPlayerExit();
     void OnDetectPlayerEnter();
-    void OnDetectPlayerExit();
-    void OnPlayerEnterAttackArea();
-    void OnPlayerExitAttackArea();
+    virtual void OnDetectPlayerExit();
+    virtual void OnPlayerEnterAttackArea();
+    virtual void OnPlayerExitAttackArea();
     // The blow, at the sword clip's event.
-    void TakeDamage();
+    virtual void TakeDamage();
 
     static void Register(engine::Registry& r);
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    // A clip change of the sensing chain.
+    virtual void ChainClip(const std::string& clip);
 
 private:
     engine::Sequence AttackLoop();

@@ -14,7 +14,6 @@ using GameResources::Scripts::Common::Animation;
 
 namespace {
 constexpr float kTransition = 0.1f;
-constexpr float kFirstAttackDelay = 1.0f;
 constexpr float kAttackClipSeconds = 1.0f;
 constexpr float kAttackPause = 4.0f;
 } // namespace
@@ -65,21 +64,25 @@ void RangedNormalEnemy::OnPlayerExitAttackArea() {
 }
 
 engine::Sequence RangedNormalEnemy::AttackLoop() {
-    if (AttacksOnce())
+    if (FirstAttackDelay() <= 0.0f)
         co_await engine::Wait::NextFrame();
     else
-        co_await engine::Wait::Seconds(kFirstAttackDelay);
+        co_await engine::Wait::Seconds(FirstAttackDelay());
     while (true) {
         if (isPlayerInAreaAttack) {
             if (EnemyAnimController* anim = animController.Get())
                 anim->CrossFade(AttackClip(), 1.0f, kTransition);
             co_await engine::Wait::Seconds(kAttackClipSeconds);
-            if (EnemyAnimController* anim = animController.Get())
-                anim->CrossFade(AfterAttackClip(), 1.0f, kTransition);
+            ReturnFromAttack();
         }
         if (AttacksOnce()) co_return;
         co_await engine::Wait::Seconds(kAttackPause);
     }
+}
+
+void RangedNormalEnemy::ReturnFromAttack() {
+    if (EnemyAnimController* anim = animController.Get())
+        anim->CrossFade(AfterAttackClip(), 1.0f, kTransition);
 }
 
 void RangedNormalEnemy::TakeDamage() {

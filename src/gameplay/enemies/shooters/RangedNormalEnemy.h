@@ -43,6 +43,10 @@ protected:
     virtual void Blow() = 0;
     // One attack at once, and no more (the tutorial thrower).
     virtual bool AttacksOnce() const { return false; }
+    // Wait before the first attack; 0 waits one frame.
+    virtual float FirstAttackDelay() const { return AttacksOnce() ? 0.0f : 1.0f; }
+    // The step 1 s after the attack clip started.
+    virtual void ReturnFromAttack();
     engine::Sequence AttackLoop();
 
     engine::SequenceHandle _attackLoop;

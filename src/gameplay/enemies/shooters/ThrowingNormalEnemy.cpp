@@ -10,7 +10,6 @@
 #include "gameplay/weapons/ThrownWeapon.h"
 
 namespace {
-constexpr float kRearmSeconds = 1.5f;
 constexpr float kGrowSeconds = 0.5f;
 constexpr float kThrowYaw = 90.0f;
 } // namespace
@@ -37,7 +36,10 @@ void ThrowingNormalEnemy::Throw(engine::Vec3 hipPosition, engine::Vec3 targetPos
 }
 
 engine::Sequence ThrowingNormalEnemy::WaitAndCreateWeapon() {
-    co_await engine::Wait::Seconds(kRearmSeconds);
+    if (RearmsInRealTime())
+        co_await engine::Wait::RealSeconds(RearmSeconds());
+    else
+        co_await engine::Wait::Seconds(RearmSeconds());
     CreateWeapon();
 }
 
@@ -56,7 +58,8 @@ void ThrowingNormalEnemy::CreateWeapon() {
     made->transform.SetLocalScale(engine::Vec3::Zero());
     engine::TweenSystem::Of(GetWorld())
         .Scale(made->transform, engine::Vec3::One(), kGrowSeconds)
-        .SetEase(engine::Ease::OutBack);
+        .SetEase(engine::Ease::OutBack)
+        .SetUnscaledTime(RearmsInRealTime());
 }
 
 void ThrowingNormalEnemy::Death(engine::Vec3 hitPoint, engine::Vec3 direction, const std::string& enemy) {

@@ -32,6 +32,9 @@ protected:
     void Blow() override;
     // Throws the held weapon (rotation already set) and lets go of it.
     virtual void ThrowHeld(ThrownWeapon& held, engine::Vec3 hipPosition, engine::Vec3 targetPosition) = 0;
-    void Throw(engine::Vec3 hipPosition, engine::Vec3 targetPosition);
+    virtual void Throw(engine::Vec3 hipPosition, engine::Vec3 targetPosition);
     engine::Sequence WaitAndCreateWeapon();
+    // The re-arm wait and the growth of the new weapon; in real time, slow motion does not stretch them.
+    virtual float RearmSeconds() const { return 1.5f; }
+    virtual bool RearmsInRealTime() const { return false; }
 };

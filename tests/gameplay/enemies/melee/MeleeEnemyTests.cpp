@@ -86,7 +86,8 @@ TEST_F(MeleeEnemyTest, TheGunSwordEnemyShootsAtRangeAndSwitchesToASilentSwordUpC
     ASSERT_TRUE(enemy->isPlayerInAreaSwordAttack);
     StepGameSeconds(4.7f);
     int swords = 0;
-    for (const CharacterDamage& d : hurt) swords += d.cause == Method::Sword ? 1 : 0;
+    for (const CharacterDamage& d : hurt)
+        swords += d.cause == Method::Sword ? 1 : 0;
     EXPECT_EQ(swords, 2) << "a strike at once (its blow half a second into the clip), then one every 4 s";
     EXPECT_EQ(audio->Count(GameSound::SwordEnemyHit), 0);
     EXPECT_EQ(world().FindObjectsOfType<BulletGun>().size(), 0u) << "no more shooting up close";
@@ -147,7 +148,8 @@ TEST_F(ShieldTest, TouchesCloserThanHalfASecondOfRealTimeGiveOneKnockBack) {
         float scale;
         int knockBacks;
     };
-    for (const Case& c : {Case{0.3f, 1.0f, 1}, Case{0.6f, 1.0f, 2}, Case{0.6f, 0.1f, 2}, Case{0.4f, 0.1f, 1}}) {
+    for (const Case& c :
+         {Case{0.3f, 1.0f, 1}, Case{0.6f, 1.0f, 2}, Case{0.6f, 0.1f, 2}, Case{0.4f, 0.1f, 1}}) {
         StepSeconds(1.0f, 0.02f);
         const int before = KnockBacks();
         timeScale->SetTimeScale(c.scale);
