@@ -1,6 +1,7 @@
-// A level holding one of every level object, weapon and pickup (and the character), side by side
-// on a floor: one frame of it at 60 frames a second while everything runs (lasers cast, the laser
-// pair cycles, movers move, swings swing), and building and tearing down the whole level.
+// A level holding one of every level object, weapon, pickup and enemy kind (and the character),
+// side by side on a floor: one frame of it at 60 frames a second while everything runs (lasers
+// cast, the laser pair cycles, movers move, swings swing, the enemies are awake and watch), and
+// building and tearing down the whole level.
 
 #include "BenchWorld.h"
 
@@ -9,6 +10,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
 #include "engine/physics/BoxCollider.h"
+#include "gameplay/enemies/BaseEnemy.h"
 
 #include <benchmark/benchmark.h>
 
@@ -43,7 +45,23 @@ const char* const kTemplates[] = {
     "Weapons/BombTutorial",
     "Weapons/BombSpecial",
     "Effects/Coin",
+    "Enemies/Normal",
+    "Enemies/NormalPatrol",
+    "Enemies/GunNormal",
+    "Enemies/AxeNormal",
+    "Enemies/BombNormal",
+    "Enemies/BombTutorial",
+    "Enemies/SwordNormal",
+    "Enemies/GunSwordNormal",
+    "Enemies/ShieldNormal",
+    "Enemies/AxeSpecial",
+    "Enemies/BombSpecial",
+    "Enemies/SwordSpecial",
+    "Enemies/Docter",
+    "Enemies/Venom",
+    "Enemies/Goblin",
 };
+constexpr float kCount = static_cast<float>(std::size(kTemplates));
 constexpr float kSpacing = 6.0f;
 
 template <typename Pool> void AddPool(World& world, const std::string& effect) {
@@ -59,14 +77,17 @@ void MakeStage(BenchWorld& b) {
     SceneObject* floor = w.CreateObject("Floor");
     floor->SetTag("Ground");
     floor->SetLayer(Layers::NameToLayer("Ground"));
-    floor->transform.SetPosition({kSpacing * 11.0f, -0.5f, 0});
-    floor->AddComponent<BoxCollider>()->SetSize({kSpacing * 24.0f, 1, 4});
+    floor->transform.SetPosition({kSpacing * kCount / 2.0f, -0.5f, 0});
+    floor->AddComponent<BoxCollider>()->SetSize({kSpacing * (kCount + 2.0f), 1, 4});
     AddPool<FxHitObjectProvider>(w, "Effects/FxHitObject");
     AddPool<FxBombProvider>(w, "Effects/FxBomb");
     AddPool<FxHitProvider>(w, "Effects/FxHit");
     AddPool<FxMoneyProvider>(w, "Effects/FxMoney");
     AddPool<FxPizzaProvider>(w, "Effects/FxPizza");
     AddPool<MoneyProvider>(w, "Effects/Coin");
+    AddPool<FxBloodProvider>(w, "Effects/FxBlood");
+    AddPool<FxShieldHitProvider>(w, "Effects/FxShieldHit");
+    AddPool<FxVenomHiyProvider>(w, "Effects/FxVenomHiy");
     if (auto player = Resources::Load<Template>("Characters/Player"))
         w.Instantiate(*player, Vec3(-4, 0, 0), Quat::Euler(0, 90, 0));
 }
@@ -82,6 +103,9 @@ SceneObject* BuildLevel(BenchWorld& b) {
         o->transform.SetPosition({x, 1.0f, 0});
         x += kSpacing;
     }
+    // As the level does when it is played.
+    for (BaseEnemy* enemy : root->GetComponentsInChildren<BaseEnemy>())
+        enemy->SetWakeUp(true);
     return root;
 }
 

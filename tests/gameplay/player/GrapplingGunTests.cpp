@@ -3,6 +3,7 @@
 #include "core/common/GameSound.h"
 #include "gameplay/common/HealthController.h"
 #include "gameplay/enemies/BaseEnemy.h"
+#include "gameplay/enemies/bosses/BaseMiniBoss.h"
 #include "gameplay/player/GrappleRope.h"
 #include "gameplay/player/GrapplingGun.h"
 
@@ -238,6 +239,25 @@ TEST_F(GrapplingGunTest, ALeverOrAGroundBlockLeavesTheCharacterWhereItIs) {
         EXPECT_EQ(player->currentPlaneDirection, PlaneDirection::Up);
         world().DestroyNow(target);
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GrapplingGunTest, AMiniBossKnockedBackByAHitLetsGoOfTheRope) {
+    auto tpl = LoadTemplate("Enemies/Docter");
+    ASSERT_NE(tpl, nullptr);
+    SceneObject* root = world().Instantiate(*tpl);
+    root->transform.SetPosition({4, 0, 0});
+    auto* boss = root->GetComponentInChildren<BaseMiniBoss>();
+    StepFrames(2);
+    ASSERT_TRUE(ShootRight());
+    int released = 0;
+    gun->OnRopeDisable.Add([&](bool) { ++released; });
+    boss->OnGetHit.Raise();
+    EXPECT_FALSE(rope->Enabled());
+    EXPECT_EQ(released, 1);
 }
 
 } // namespace

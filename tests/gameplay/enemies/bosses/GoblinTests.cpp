@@ -24,7 +24,7 @@ class GoblinTest : public EnemyTest {
 protected:
     void SetUp() override {
         EnemyTest::SetUp();
-        AddPool<FxBombProvider>("FxBombProvider", "Effects/FxHit");
+        AddPool<FxBombProvider>("FxBombProvider", "Effects/FxBomb");
     }
     Goblin* Make() {
         Goblin* made = SpawnKind<Goblin>("Enemies/Goblin", {0, 0, 0});

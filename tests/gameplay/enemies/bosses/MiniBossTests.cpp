@@ -148,7 +148,7 @@ TEST_F(MiniBossTest, PastItsLastWayPointItStaysAndRemainsHurtable) {
 
 TEST_F(MiniBossTest, VenomStrikesACharacterInsideItsAreaOncePerStrike) {
     Venom* boss = Make<Venom>("Enemies/Venom");
-    AddPool<FxVenomHiyProvider>("FxVenomHiyProvider", "Effects/FxHit");
+    AddPool<FxVenomHiyProvider>("FxVenomHiyProvider", "Effects/FxVenomHiy");
     MakeTarget({2, 0, 0});
     StepGameSeconds(2.5f + 0.4f + 0.1f);
     EXPECT_TRUE(boss->hitArea->Enabled());

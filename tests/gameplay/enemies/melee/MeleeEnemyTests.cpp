@@ -110,6 +110,7 @@ class ShieldTest : public MeleeEnemyTest {
 protected:
     void SetUp() override {
         MeleeEnemyTest::SetUp();
+        shieldHits = AddPool<FxShieldHitProvider>("FxShieldHitProvider", "Effects/FxShieldHit");
         enemy = Make<ShieldNormalEnemy>("Enemies/ShieldNormal");
         hero = MakeTarget(kWaiting, 100, true);
         StepPhysics(2);
@@ -127,6 +128,7 @@ protected:
     static constexpr Vec3 kWaiting{3, 0.4f, 0};
     ShieldNormalEnemy* enemy = nullptr;
     PlayerController* hero = nullptr;
+    FxShieldHitProvider* shieldHits = nullptr;
 };
 
 TEST_F(ShieldTest, PushesTheCharacterInFrontAwayAndBlocks) {
@@ -137,6 +139,10 @@ TEST_F(ShieldTest, PushesTheCharacterInFrontAwayAndBlocks) {
     ASSERT_EQ(KnockBacks(), 1);
     EXPECT_TRUE(hero->isHit);
     EXPECT_GT(hero->hitForceMax.x, 0.0f) << "pushed to the right, away from the shield";
+    int sparks = 0;
+    for (auto& copy : shieldHits->objectPool)
+        sparks += copy->ActiveSelf() ? 1 : 0;
+    EXPECT_EQ(sparks, 1) << "the block shows where the character struck";
     EXPECT_EQ(enemy->animController->CurrentAnim(), Clip::BackHit);
     StepGameSeconds(0.6f);
     EXPECT_EQ(enemy->animController->CurrentAnim(), Clip::ShieldIdle);

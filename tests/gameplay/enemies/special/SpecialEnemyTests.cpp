@@ -29,7 +29,7 @@ class SpecialEnemyTest : public EnemyTest {
 protected:
     void SetUp() override {
         EnemyTest::SetUp();
-        AddPool<FxBombProvider>("FxBombProvider", "Effects/FxHit");
+        AddPool<FxBombProvider>("FxBombProvider", "Effects/FxBomb");
         GamePlayData::isSpecialMode = true;
         GamePlayData::isPlay = true;
     }
