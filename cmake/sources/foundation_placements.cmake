@@ -8,7 +8,6 @@ list(APPEND GAME_SOURCES
   ${CMAKE_SOURCE_DIR}/src/foundation/ads/controllers/BaseShowRewardedController.cpp
   ${CMAKE_SOURCE_DIR}/src/foundation/ads/controllers/InternalHideMrecController.cpp
   ${CMAKE_SOURCE_DIR}/src/foundation/ads/controllers/TRXAdBreakPanel.cpp
-  ${CMAKE_SOURCE_DIR}/src/core/ads/AdPlacementPopups.cpp
   ${CMAKE_SOURCE_DIR}/src/core/ads/ShowAoaController.cpp
   ${CMAKE_SOURCE_DIR}/src/core/ads/ShowHideBannerController.cpp
   ${CMAKE_SOURCE_DIR}/src/core/ads/ShowInterstitialController.cpp

@@ -6,9 +6,21 @@ list(APPEND GAME_SOURCES
   ${CMAKE_SOURCE_DIR}/src/core/time/WorldTimeSettings.cpp
   ${CMAKE_SOURCE_DIR}/src/screens/loading/BaseLoading.cpp
   ${CMAKE_SOURCE_DIR}/src/screens/loading/Loading.cpp
+  ${CMAKE_SOURCE_DIR}/src/screens/popups/PopupNoInternet.cpp
+  ${CMAKE_SOURCE_DIR}/src/screens/popups/PopupRate.cpp
+  ${CMAKE_SOURCE_DIR}/src/screens/popups/PopupSetting.cpp
+  ${CMAKE_SOURCE_DIR}/src/screens/popups/PopupText.cpp
+  ${CMAKE_SOURCE_DIR}/src/screens/review/InAppReviewController.cpp
+  ${CMAKE_SOURCE_DIR}/src/screens/review/InAppReviewService.cpp
+)
+list(APPEND SDK_SOURCES
+  ${CMAKE_SOURCE_DIR}/src/sdk/store/StoreReviewScenario.cpp
+  ${CMAKE_SOURCE_DIR}/src/sdk/store/StoreReviewService.cpp
 )
 # The clock's service is a loopback server on a thread of its own.
 list(APPEND THREADED_TEST_SOURCES
   ${CMAKE_SOURCE_DIR}/tests/core/time/WorldTimeAPITests.cpp
   ${CMAKE_SOURCE_DIR}/tests/screens/loading/LoadingTests.cpp
+  ${CMAKE_SOURCE_DIR}/tests/sdk/store/StoreReviewServiceTests.cpp
+  ${CMAKE_SOURCE_DIR}/tests/screens/popups/SmallPopupsTests.cpp
 )

@@ -5,7 +5,6 @@
 #include "core/actors/GraySkin.h"
 #include "core/actors/ObjectProvider.h"
 #include "core/actors/Rotation.h"
-#include "core/ads/AdPlacementPopups.h"
 #include "core/ads/ShowAoaController.h"
 #include "core/ads/ShowHideBannerController.h"
 #include "core/ads/ShowInterstitialController.h"
@@ -55,7 +54,6 @@ void RegisterCoreTypes() {
     RegisterEffectPools(r);
     CharacterAsset::Register(r);
 
-    AdPlacementPopups::Register();
     ShowAoaController::Register(r);
     ShowHideBannerController::Register(r);
     ShowInterstitialController::Register(r);

@@ -6,6 +6,7 @@
 #include "sdk/mediation/MediationSdk.h"
 #include "sdk/platform/PlatformBridge.h"
 #include "sdk/secondnetwork/SecondNetworkSdk.h"
+#include "sdk/store/StoreReviewService.h"
 #include "sdk/store/StoreUpdateService.h"
 #include "sdk/thirdnetwork/ThirdNetworkSdk.h"
 
@@ -23,6 +24,7 @@ void SdkScenarios::LoadFrom(const std::filesystem::path& dataDir) {
     attribution.LoadScenario(dataDir);
     sdk::ConsentService::Get().LoadScenario(dataDir);
     sdk::StoreUpdateService::Get().LoadScenario(dataDir);
+    sdk::StoreReviewService::Get().LoadScenario(dataDir);
     sdk::MediationSdk::Get().LoadScenarioFrom(dataDir);
     sdk::SecondNetworkSdk::Get().LoadScenarioFrom(dataDir);
     sdk::ThirdNetworkSdk::Get().LoadScenarioFrom(dataDir);

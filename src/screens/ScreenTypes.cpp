@@ -9,6 +9,12 @@
 #include "screens/framework/UIAnimation.h"
 #include "screens/loading/BaseLoading.h"
 #include "screens/loading/Loading.h"
+#include "screens/popups/PopupNoInternet.h"
+#include "screens/popups/PopupRate.h"
+#include "screens/popups/PopupSetting.h"
+#include "screens/popups/PopupText.h"
+#include "screens/review/InAppReviewController.h"
+#include "screens/review/InAppReviewService.h"
 #include "screens/widgets/AnimationExclamation.h"
 #include "screens/widgets/ButtonMaster.h"
 #include "screens/widgets/ButtonPreset.h"
@@ -33,4 +39,10 @@ void RegisterScreenTypes() {
     UIAutoAnimation::Register(r);
     BaseLoading::Register(r);
     Loading::Register(r);
+    PopupSetting::Register(r);
+    PopupNoInternet::Register(r);
+    Quenworth::Scripts::GameUI::Popup::PopupRate::Register(r);
+    Quenworth::Scripts::GameUI::Popup::PopupText::Register(r);
+    InAppReviewService::Register(r);
+    InAppReviewController::Register(r);
 }

@@ -14,6 +14,7 @@
 #include "sdk/attribution/AttributionService.h"
 #include "sdk/consent/ConsentService.h"
 #include "sdk/platform/PlatformBridge.h"
+#include "sdk/store/StoreReviewService.h"
 #include "sdk/store/StoreUpdateService.h"
 #include "support/TestWorld.h"
 
@@ -44,6 +45,7 @@ protected:
     static void ResetStandIns() {
         sdk::ConsentService::Get().Reset();
         sdk::StoreUpdateService::Get().Reset();
+        sdk::StoreReviewService::Get().Reset();
         sdk::AttributionService::Get().Reset();
         sdk::PlatformBridge::Reset();
     }
@@ -61,6 +63,7 @@ protected:
             ASSERT_TRUE(sdk::AttributionService::Get().WaitIdle());
             ASSERT_TRUE(sdk::ConsentService::Get().WaitIdle());
             ASSERT_TRUE(sdk::StoreUpdateService::Get().WaitIdle());
+            ASSERT_TRUE(sdk::StoreReviewService::Get().WaitIdle());
         }
     }
     // Frames, each after the stand-ins finished their work.

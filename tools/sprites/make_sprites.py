@@ -351,6 +351,8 @@ SPRITES = [
     ("PanelHeader", 880, 1000,
      panel(880, 1000, (0.95, 0.93, 0.88, 1), (0.32, 0.24, 0.18, 1), header=170), 1),
     ("PanelDark", 880, 240, panel(880, 240, (0.0, 0.0, 0.0, 0.55), (0.0, 0.0, 0.0, 0.0), radius=60), 1),
+    # White, for an image colour to tint (the toast's strip).
+    ("PanelWhite", 880, 240, [(box(440, 120, 438, 118, 60), WHITE)], 1),
     ("Ribbon", 720, 160,
      [(polygon([(0, 40), (90, 40), (90, 140), (0, 140), (36, 90)]), darker(RED, 0.7)),
       (polygon([(720, 40), (630, 40), (630, 140), (720, 140), (684, 90)]), darker(RED, 0.7)),

@@ -1,12 +1,12 @@
 #include "core/ads/ShowInterstitialController.h"
 
-#include "core/ads/AdPlacementPopups.h"
 #include "core/data/GameData.h"
 #include "core/data/SystemData.h"
 #include "core/remoteconfig/RemoteConfigManager.h"
 #include "engine/core/Registry.h"
 #include "engine/system/DateTime.h"
 #include "engine/web/Web.h"
+#include "screens/popups/PopupNoInternet.h"
 
 #include <cmath>
 
@@ -28,5 +28,5 @@ bool ShowInterstitialController::ShouldShowInterstitial() {
 void ShowInterstitialController::OnCannotShowAd() {
     BaseShowInterstitialController::OnCannotShowAd();
     if (engine::Web::Reachability() == engine::NetworkReachability::NotReachable)
-        AdPlacementPopups::ShowNoInternet();
+        if (PopupNoInternet* notice = PopupNoInternet::Setup()) notice->Show();
 }

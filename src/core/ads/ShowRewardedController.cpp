@@ -1,8 +1,9 @@
 #include "core/ads/ShowRewardedController.h"
 
-#include "core/ads/AdPlacementPopups.h"
 #include "engine/core/Registry.h"
 #include "engine/web/Web.h"
+#include "screens/popups/PopupNoInternet.h"
+#include "screens/popups/PopupText.h"
 
 void ShowRewardedController::Register(engine::Registry& registry) {
     ENGINE_COMPONENT(registry, ShowRewardedController)
@@ -11,10 +12,12 @@ void ShowRewardedController::Register(engine::Registry& registry) {
 
 void ShowRewardedController::InvokeOnRewardedAdsNotAvailable() {
     BaseShowRewardedController::InvokeOnRewardedAdsNotAvailable();
-    AdPlacementPopups::ShowToast(AdPlacementPopups::VideoAdsNotAvailableText);
+    // A missing template is logged by the factory; the placement's events already went out.
+    if (auto* toast = Quenworth::Scripts::GameUI::Popup::PopupText::Setup())
+        toast->SetText(VideoAdsNotAvailableText)->Show();
 }
 
 void ShowRewardedController::OnNoInternetConnection() {
     if (engine::Web::Reachability() == engine::NetworkReachability::NotReachable)
-        AdPlacementPopups::ShowNoInternet();
+        if (PopupNoInternet* notice = PopupNoInternet::Setup()) notice->Show();
 }

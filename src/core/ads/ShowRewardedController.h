@@ -6,6 +6,8 @@
 
 class ShowRewardedController : public RerozevavFoundation::Ads::Impl::BaseShowRewardedController {
 public:
+    static constexpr const char* VideoAdsNotAvailableText = "Video ads not avaliable\nPlease try again";
+
     static void Register(engine::Registry& registry);
 
 protected:

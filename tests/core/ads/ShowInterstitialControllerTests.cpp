@@ -1,6 +1,5 @@
 #include "core/ads/ShowInterstitialController.h"
 
-#include "core/ads/AdPlacementPopups.h"
 #include "core/data/GameData.h"
 #include "core/data/SystemData.h"
 #include "core/remoteconfig/RemoteConfigManager.h"
@@ -8,6 +7,8 @@
 #include "engine/web/Web.h"
 #include "foundation/FoundationServicesFixture.h"
 #include "foundation/data/TRXData.h"
+#include "screens/popups/PopupNoInternet.h"
+#include "screens/popups/PopupText.h"
 
 #include <string>
 
@@ -19,8 +20,6 @@ protected:
         FoundationServicesFixture::SetUp();
         placement = world().CreateObject("PopupWin")->AddComponent<ShowInterstitialController>();
         placement->SetPlacement("level_end");
-        AdPlacementPopups::OnNoInternetRequested.Add([this] { ++noInternetPopups; });
-        AdPlacementPopups::OnToastRequested.Add([this](std::string) { ++toasts; });
     }
     static void RemoteValues(std::int64_t minimumLevel, std::int64_t delay) {
         FirebaseManager::Instance().InitializeFirebaseRemoteConfig(
@@ -28,9 +27,16 @@ protected:
              {RemoteConfigManager::DELAY_SHOW_INTER_FROM_SECOND_TIME_OPEN_GAME, delay}});
     }
 
+    // The real popups from their templates, when they were made and are showing.
+    static bool NoInternetShowing() {
+        return PopupNoInternet::instance && PopupNoInternet::instance->Owner().ActiveSelf();
+    }
+    static bool ToastShowing() {
+        using Quenworth::Scripts::GameUI::Popup::PopupText;
+        return PopupText::instance && PopupText::instance->Owner().ActiveSelf();
+    }
+
     ShowInterstitialController* placement = nullptr;
-    int noInternetPopups = 0;
-    int toasts = 0;
 };
 
 TEST_F(ShowInterstitialControllerTest, TheStartUpRulesGateTheFirstAndLaterOpens) {
@@ -75,13 +81,13 @@ TEST_F(ShowInterstitialControllerTest, ARefusalShowsTheNoInternetPopupOnlyWhileO
     placement->OnFinished().AddListener([&] { ++finished; });
     placement->Show();
     EXPECT_EQ(finished, 1);
-    EXPECT_EQ(noInternetPopups, 0) << "refused while online: no popup";
+    EXPECT_FALSE(NoInternetShowing()) << "refused while online: no popup";
 
     engine::Web::SetReachability(engine::NetworkReachability::NotReachable);
     placement->Show();
     EXPECT_EQ(finished, 2);
-    EXPECT_EQ(noInternetPopups, 1);
-    EXPECT_EQ(toasts, 0);
+    EXPECT_TRUE(NoInternetShowing());
+    EXPECT_FALSE(ToastShowing());
 }
 
 } // namespace
