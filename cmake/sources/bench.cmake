@@ -6,7 +6,8 @@ list(APPEND BENCH_SOURCES
   ${CMAKE_SOURCE_DIR}/bench/EnemyBench.cpp
   ${CMAKE_SOURCE_DIR}/bench/Level1Bench.cpp
   ${CMAKE_SOURCE_DIR}/bench/RatioReporter.cpp
-  ${CMAKE_SOURCE_DIR}/bench/RawBullet.cpp)
+  ${CMAKE_SOURCE_DIR}/bench/RawBullet.cpp
+  ${CMAKE_SOURCE_DIR}/bench/StartupBench.cpp)
 if(WEBROPE_BUILD_APP)
   list(APPEND BENCH_SOURCES ${CMAKE_SOURCE_DIR}/bench/AppDrawBench.cpp)
 endif()
