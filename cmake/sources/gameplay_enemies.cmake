@@ -40,6 +40,7 @@ list(APPEND GAME_TEST_SOURCES
   ${CMAKE_SOURCE_DIR}/tests/gameplay/enemies/BaseEnemyTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/gameplay/enemies/DetectTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/gameplay/enemies/EnemyPartsTests.cpp
+  ${CMAKE_SOURCE_DIR}/tests/gameplay/enemies/EnemyTemplatesTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/gameplay/enemies/NormalEnemyTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/gameplay/enemies/PatrolTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/gameplay/enemies/bosses/MiniBossTests.cpp

@@ -120,6 +120,21 @@ TEST_F(MiniBossTest, AHitKnocksItBackThenItJumpsToTheNextWayPoint) {
     EXPECT_NEAR(boss->GetTransform().Position().x, boss->points[1]->transform.Position().x, 1e-3f);
 }
 
+TEST_F(MiniBossTest, AHitDuringAKnockBackCountsButStartsNoSecondOne) {
+    Docter* boss = Make<Docter>("Enemies/Docter");
+    boss->healthController->SetMaxHealth(50, 50);
+    boss->healthController->TakeDamage({0, 1, 0}, {1, 0, 0}, 10, Method::Player);
+    StepGameSeconds(0.3f);
+    boss->healthController->TakeDamage({0, 1, 0}, {-1, 0, 0}, 10, Method::Player);
+    EXPECT_EQ(boss->countHit, 2);
+    StepGameSeconds(0.5f);
+    EXPECT_NEAR(boss->modelVenom->transform.Position().x, 3.0f, 0.05f)
+        << "the first knock-back runs on alone";
+    ASSERT_TRUE(StepUntil([&] { return !boss->isHit; }, 5.0f, 0.02f));
+    EXPECT_NEAR(boss->GetTransform().Position().x, boss->points[1]->transform.Position().x, 1e-3f)
+        << "it ends at the way-point of the hits counted";
+}
+
 TEST_F(MiniBossTest, AWallShortensTheKnockBack) {
     Docter* boss = Make<Docter>("Enemies/Docter");
     Spawn(
