@@ -273,4 +273,22 @@ TEST_F(BreakableTest, AReturningAxeBreaksACrateOnItsWayAndEnds) {
     EXPECT_FALSE(crate->normalEnemy->isInWoodenCrate);
 }
 
+TEST_F(BreakableTest, ABoxPulledByAnEarlierShotLetsGoOfNoLaterRope) {
+    Spawn({-4, 0, 0});
+    SceneObject* level =
+        Level(R"([{"$template": "Objects/WoodenBox", "name": "Box", "position": [5, 0.5, 0]}])");
+    WoodenBox* box = level->transform.Find("Box")->Owner().GetComponent<WoodenBox>();
+    StepFrames(2);
+    Aim({60, -5});
+    ASSERT_TRUE(StepUntil([&] { return box->IsPulled() && player->isMove; }, 2.0f));
+    Aim({0, 60}); // a new aim lets go of the box, the next shot goes to the ceiling
+    EXPECT_FALSE(box->IsPulled());
+    ASSERT_TRUE(StepUntil([&] { return player->isMove; }, 2.0f));
+    GrappleRope* rope = player->grapplingGun->grappleRope.Get();
+    ASSERT_TRUE(rope->Enabled());
+    box->Broken({0, 1, 0}, box->GetTransform().Position());
+    EXPECT_TRUE(rope->Enabled()) << "the box's burst belongs to the earlier shot";
+    EXPECT_TRUE(player->isMove);
+}
+
 } // namespace

@@ -7,10 +7,14 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/ui/Text.h"
+#include "foundation/analytics/FirebaseManager.h"
 #include "gameplay/common/HealthController.h"
 #include "gameplay/pickups/Blood.h"
 #include "gameplay/pickups/Money.h"
 #include "gameplay/pickups/Pizza.h"
+#include "sdk/analytics/AnalyticsClient.h"
+#include "sdk/analytics/AnalyticsService.h"
+#include "sdk/analytics/AnalyticsServiceFixture.h"
 
 using namespace engine;
 
@@ -25,8 +29,18 @@ protected:
         moneyFx = MakePool<FxMoneyProvider>("Effects/FxMoney");
         pizzaFx = MakePool<FxPizzaProvider>("Effects/FxPizza");
         coins = MakePool<MoneyProvider>("Effects/Coin");
+        // The coin's earn event goes to a fresh stand-in analytics service.
+        Firebase::ResetForTests();
+        sdk::AnalyticsService::Get().Configure(dataDir, {});
+        Firebase::Instance().Initialize(false);
+        SettleAnalyticsService();
         StepFrames(1);
     }
+    void TearDown() override {
+        Firebase::ResetForTests();
+        PlayerWorld::TearDown();
+    }
+    using Firebase = RerozevavFoundation::Firebase::FirebaseManager;
     void Spawn(Vec3 at) {
         ASSERT_NE(SpawnPlayer(at), nullptr);
         StepFrames(2);
@@ -73,6 +87,11 @@ TEST_F(PickupTest, ACoinFallsForTwoSecondsThenFliesThroughWallsIntoTheCharacter)
     EXPECT_EQ(moneyFx->objectPool[0]->transform.Parent(), &player->bodyCenter->transform)
         << "the effect follows the character";
     EXPECT_EQ(coins->GetPooledObject(), &coin->Owner()) << "back in its pool";
+    SettleAnalyticsService();
+    std::vector<sdk::AnalyticsParameter> earned;
+    for (const auto& event : sdk::AnalyticsService::Get().Analytics().Events())
+        if (event.name == "earn_virtual_currency") earned = event.parameters;
+    EXPECT_EQ(earned, (std::vector<sdk::AnalyticsParameter>{{"from", "gameplay"}, {"value", 1}}));
 }
 
 TEST_F(PickupTest, ALevelLoadHidesWaitingAndFlyingCoins) {
