@@ -47,4 +47,5 @@ list(APPEND GAME_TEST_SOURCES
 # Analytics reports go through the stand-in service, whose task thread delivers them.
 list(APPEND THREADED_TEST_SOURCES
   ${CMAKE_SOURCE_DIR}/tests/screens/ScreenAnalyticsTests.cpp
+  ${CMAKE_SOURCE_DIR}/tests/screens/flow/FirstSessionEndToEndTests.cpp
 )

@@ -82,7 +82,8 @@ TEST_P(LevelTemplates, LoadByNumberWithTheCharacterAndEnemiesStandingInTheRoom) 
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelTemplates,
                          ::testing::Values(LevelCase{1, false, 1}, LevelCase{2, false, 2},
-                                           LevelCase{3, false, 3}, LevelCase{1, true, 1}),
+                                           LevelCase{3, false, 3}, LevelCase{1, true, 1},
+                                           LevelCase{2, true, 2}, LevelCase{3, true, 2}),
                          [](const ::testing::TestParamInfo<LevelCase>& info) {
                              return std::string(info.param.tutorial ? "Tutorial" : "Level") +
                                     std::to_string(info.param.number);

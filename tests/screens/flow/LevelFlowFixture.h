@@ -16,6 +16,7 @@
 #include "engine/system/AudioRecorder.h"
 #include "engine/system/Haptics.h"
 #include "engine/system/HapticsRecorder.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/ads/facades/TRXAppOpenAd.h"
 #include "foundation/ads/facades/TRXRewardedAd.h"
@@ -55,8 +56,12 @@ protected:
         AdsFixture::TearDown();
     }
 
-    // The gameplay scene as the app opens it; its first frame routes it.
+    // The gameplay scene as the loading scene lets it in (with the event system it keeps across);
+    // its first frame routes it.
     void OpenGamePlay() {
+        engine::SceneObject* events = world().CreateObject("EventSystem");
+        events->AddComponent<engine::EventSystem>();
+        world().KeepAcrossScenes(events);
         ASSERT_TRUE(world().LoadScene("GamePlay"));
         if (engine::Camera* camera = engine::Camera::Main()) camera->SetAspect(540.0f / 960.0f);
         Frames(1);
