@@ -12,6 +12,8 @@
 #include "screens/flow/GameScreens.h"
 #include "screens/home/ToolLevel.h"
 #include "screens/ingame/GameCanvas.h"
+#include "screens/popups/PopupRate.h"
+#include "screens/popups/PopupSetting.h"
 
 #include <string>
 
@@ -33,7 +35,7 @@ void HomeCanvas::OnCreate() {
 void HomeCanvas::OnStart() {
     if (!GameData::Rate() && SystemData::Level() > 3 && SystemData::CountOpenInOneDay() == 1 &&
         SystemData::CountAppOpen() > 1)
-        if (BaseBox* rate = GameScreens::Screen(ScreenTemplates::PopupRate)) rate->Show();
+        if (BaseBox* rate = Quenworth::Scripts::GameUI::Popup::PopupRate::Setup()) rate->Show();
 }
 
 void HomeCanvas::OnEnable() {
@@ -90,7 +92,7 @@ void HomeCanvas::OnClickMainGame() {
 }
 
 void HomeCanvas::OpenSetting() {
-    if (BaseBox* settings = GameScreens::Screen(ScreenTemplates::PopupSetting)) settings->Show();
+    if (BaseBox* settings = PopupSetting::Setup()) settings->Show();
 }
 
 void HomeCanvas::OpenSkin() {

@@ -20,7 +20,7 @@
 #include "gameplay/level/GameController.h"
 #include "gameplay/level/GamePlayData.h"
 #include "gameplay/skins/SkinController.h"
-#include "screens/flow/GameScreens.h"
+#include "screens/popups/PopupRate.h"
 #include "screens/result/PopupNewCharacter.h"
 
 #include <cmath>
@@ -199,7 +199,7 @@ void PopupWin::BackToHome() {
         }
         if (!GameData::Rate() && GamePlayData::level == kRateAfterLevel &&
             SystemData::CountAppOpen() == SystemData::CountOpenInOneDay()) {
-            if (BaseBox* rate = GameScreens::Screen(ScreenTemplates::PopupRate)) {
+            if (BaseBox* rate = Quenworth::Scripts::GameUI::Popup::PopupRate::Setup()) {
                 rate->OnCloseWithAction([] {
                     if (GameController* current = GameController::Instance.Get()) current->OpenHome();
                 });

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "screens/ingame/GameCanvas.h"
+#include "screens/popups/PopupRate.h"
 #include "screens/result/PopupTutorialComplete.h"
 #include "screens/result/PopupWin.h"
 
@@ -169,6 +170,17 @@ TEST_F(FirstSession, LoadingThenThreeTutorialsBetweenTheFirstThreeLevelsThenHome
     EXPECT_EQ(SystemData::CountTutorialFinish(), 3);
     PlayLevel(3, {40, 200, 0, 200, 260, 160, 0});
 
+    // Every open so far was today: the player is asked for a rating, and closing it goes home.
+    auto* rate = Quenworth::Scripts::GameUI::Popup::PopupRate::instance.Get();
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            rate = Quenworth::Scripts::GameUI::Popup::PopupRate::instance.Get();
+            return Showing(rate);
+        },
+        120));
+    EXPECT_FALSE(Showing(HomeCanvas::Instance.Get()));
+    Frames(20);
+    Tap(rate, "Panel/CloseButton");
     ASSERT_TRUE(FramesUntil([] { return Showing(HomeCanvas::Instance.Get()); }, 120));
     EXPECT_FALSE(GamePlayData::isTutorial);
     EXPECT_EQ(HomeCanvas::Instance->textLevel->text, "LEVEL 4");
@@ -203,6 +215,7 @@ TEST_F(FirstSession, LoadingThenThreeTutorialsBetweenTheFirstThreeLevelsThenHome
     std::vector<std::string> expected;
     for (int i = 0; i < 3; ++i)
         expected.insert(expected.end(), round.begin(), round.end());
+    expected.push_back("PopupRate");
     expected.push_back("HomeCanvas");
     EXPECT_EQ(screens, expected);
     // The saved level is reported before the level's end is.
