@@ -11,6 +11,7 @@
 #include "gameplay/player/PlayerTypes.h"
 #include "gameplay/skins/SkinTypes.h"
 #include "gameplay/weapons/WeaponTypes.h"
+#include "liveops/LiveOpsTypes.h"
 #include "screens/GameScreenTypes.h"
 #include "screens/ScreenTypes.h"
 
@@ -33,4 +34,5 @@ void RegisterGameTypes() {
     RegisterPickupTypes();
     RegisterObjectTypes();
     RegisterGameScreenTypes();
+    RegisterLiveOpsTypes();
 }

@@ -1,6 +1,6 @@
 #pragma once
 // A Selectable that raises onClick when the pointer is pressed and released over it while it is
-// interactable.
+// interactable. Live-ops buttons derive from it.
 
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/Selectable.h"
@@ -8,7 +8,7 @@
 
 namespace engine {
 
-class Button final : public Selectable, public IPointerClickHandler {
+class Button : public Selectable, public IPointerClickHandler {
 public:
     static void Register(Registry& r);
 

@@ -1,0 +1,4 @@
+#pragma once
+// The live-ops layer: panels, reward items, the win streak and the daily reward.
+
+void RegisterLiveOpsTypes();

@@ -1,0 +1,12 @@
+#include "liveops/panels/RerozEvavLiveOpsConfig.h"
+
+#include "engine/core/Registry.h"
+
+namespace RerozEvavLiveOps::Config {
+
+void RerozEvavLiveOpsConfig::Register(engine::Registry& r) {
+    ENGINE_RECORD(r, RerozEvavLiveOpsConfig)
+        .Field("uiPanelTypeDict", &RerozEvavLiveOpsConfig::uiPanelTypeDict);
+}
+
+} // namespace RerozEvavLiveOps::Config
