@@ -1,6 +1,11 @@
 #include "liveops/LiveOpsTypes.h"
 
 #include "engine/core/Registry.h"
+#include "liveops/items/DefaultItemHandler.h"
+#include "liveops/items/ItemManager.h"
+#include "liveops/items/ItemRegistry.h"
+#include "liveops/items/SimpleItemHandlers.h"
+#include "liveops/items/TRXItemConfig.h"
 #include "liveops/panels/ButtonAnim.h"
 #include "liveops/panels/GameHelper.h"
 #include "liveops/panels/PanelAnim.h"
@@ -13,7 +18,17 @@
 void RegisterLiveOpsTypes() {
     using namespace RerozEvavLiveOps;
     engine::Registry& r = engine::Registry::Instance();
-    // Enums and settings first: the manager's fields read them.
+    // Items, enums and settings first: the managers' fields read them.
+    Models::BackupItemConfig::Register(r);
+    Models::TRXItemConfig::Register(r);
+    Models::ItemRegistryEntry::Register(r);
+    Models::ItemRegistry::Register(r);
+    Models::DefaultItemHandler::Register(r);
+    Models::CoinHandler::Register(r);
+    Models::GemHandler::Register(r);
+    HammerHandler::Register(r);
+    TimeHandler::Register(r);
+    ItemSystem::ItemManager::Register(r);
     UI::RegisterPanelEnums(r);
     UI::GameHelper::Register(r);
     Config::RerozEvavLiveOpsConfig::Register(r);

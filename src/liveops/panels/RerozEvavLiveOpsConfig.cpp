@@ -6,7 +6,8 @@ namespace RerozEvavLiveOps::Config {
 
 void RerozEvavLiveOpsConfig::Register(engine::Registry& r) {
     ENGINE_RECORD(r, RerozEvavLiveOpsConfig)
-        .Field("uiPanelTypeDict", &RerozEvavLiveOpsConfig::uiPanelTypeDict);
+        .Field("uiPanelTypeDict", &RerozEvavLiveOpsConfig::uiPanelTypeDict)
+        .Field("itemRegistry", &RerozEvavLiveOpsConfig::itemRegistry);
 }
 
 } // namespace RerozEvavLiveOps::Config

@@ -3,6 +3,7 @@
 // by id, then the feature settings that the feature managers take when they start.
 
 #include "engine/core/Template.h"
+#include "liveops/items/ItemRegistry.h"
 #include "liveops/panels/UiPanelType.h"
 
 #include <map>
@@ -22,6 +23,7 @@ namespace RerozEvavLiveOps::Config {
 
 struct RerozEvavLiveOpsConfig {
     RerozevavFoundation::LiveOps::Config::UiPanelTypeDictionary uiPanelTypeDict;
+    std::shared_ptr<const Models::ItemRegistry> itemRegistry;
 
     static void Register(engine::Registry& r);
 };
