@@ -4,7 +4,6 @@ list(APPEND GAME_SOURCES
   ${CMAKE_SOURCE_DIR}/src/gameplay/enemies/BaseNormalEnemyController.cpp
   ${CMAKE_SOURCE_DIR}/src/gameplay/enemies/Detect.cpp
   ${CMAKE_SOURCE_DIR}/src/gameplay/enemies/EnemyAnimController.cpp
-  ${CMAKE_SOURCE_DIR}/src/gameplay/enemies/EnemyPieces.cpp
   ${CMAKE_SOURCE_DIR}/src/gameplay/enemies/EnemyTypes.cpp
   ${CMAKE_SOURCE_DIR}/src/gameplay/enemies/FeelPlayer.cpp
   ${CMAKE_SOURCE_DIR}/src/gameplay/enemies/MoveComponent.cpp

@@ -4,7 +4,6 @@ list(APPEND GAME_SOURCES
   ${CMAKE_SOURCE_DIR}/src/gameplay/weapons/BaseWeapon.cpp
   ${CMAKE_SOURCE_DIR}/src/gameplay/weapons/Bomb.cpp
   ${CMAKE_SOURCE_DIR}/src/gameplay/weapons/BombSpecial.cpp
-  ${CMAKE_SOURCE_DIR}/src/gameplay/weapons/Debris.cpp
   ${CMAKE_SOURCE_DIR}/src/gameplay/weapons/ThrownWeapon.cpp
   ${CMAKE_SOURCE_DIR}/src/gameplay/weapons/WeaponTypes.cpp
 )

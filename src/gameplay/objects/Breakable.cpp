@@ -5,7 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
-#include "gameplay/weapons/Debris.h"
+#include "gameplay/common/LevelPieces.h"
 
 namespace {
 constexpr float kPieceLife = 3.0f;
@@ -25,7 +25,7 @@ void Breakable::Break(engine::Vec3 d) {
         piece->SetUseGravity(true);
         piece->AddForce((piece->GetTransform().Position() - own + d).Normalized() * force,
                         engine::ForceMode::Impulse);
-        ShrinkAndHide(piece->Owner(), kPieceLife, kShrinkSeconds);
+        LevelPieces::ShrinkAndHide(piece->Owner(), kPieceLife, kShrinkSeconds);
     }
 }
 

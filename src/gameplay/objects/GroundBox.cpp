@@ -5,7 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
-#include "gameplay/weapons/Debris.h"
+#include "gameplay/common/LevelPieces.h"
 
 namespace {
 constexpr float kExplosionRadius = 5.0f;
@@ -28,7 +28,7 @@ void GroundBox::Break() {
         piece->SetIsKinematic(false);
         piece->SetUseGravity(true);
         piece->AddExplosionForce(force, center, kExplosionRadius);
-        ShrinkAndHide(piece->Owner(), kPieceLife, kShrinkSeconds);
+        LevelPieces::ShrinkAndHide(piece->Owner(), kPieceLife, kShrinkSeconds);
     }
     StartSequence(BreakNeighbours());
 }

@@ -14,10 +14,10 @@
 #include "engine/render/TrailRenderer.h"
 #include "engine/tween/TweenSystem.h"
 #include "gameplay/common/HealthController.h"
+#include "gameplay/common/LevelPieces.h"
 #include "gameplay/level/GamePlayData.h"
 #include "gameplay/level/LevelData.h"
 #include "gameplay/player/PlayerController.h"
-#include "gameplay/weapons/Debris.h"
 
 #include <cstdint>
 
@@ -29,15 +29,6 @@ constexpr float kThrowScale = 1.2f;
 constexpr float kJumpPower = 2.0f;
 constexpr float kShrinkSeconds = 0.25f;
 constexpr float kReleaseImpulse = 10.0f;
-constexpr float kDebrisSeconds = 3.0f;
-
-// Under the live level's root, keeping the world pose, so the weapon goes with the level.
-void MoveUnderLevel(engine::Transform& transform) {
-    if (LevelData* level = GamePlayData::levelData.Get())
-        transform.SetParent(&level->GetTransform(), true);
-    else
-        transform.SetParent(nullptr, true);
-}
 } // namespace
 
 void ThrownWeapon::OnCreate() {
@@ -47,7 +38,7 @@ void ThrownWeapon::OnCreate() {
 
 void ThrownWeapon::StartFlight(engine::Vec3 throwPos, engine::Vec3 targetPos, float duration, float spin) {
     enemyThrowPos = throwPos;
-    MoveUnderLevel(GetTransform());
+    LevelPieces::MoveToLevel(Owner());
     IsDeactivate = false;
     if (Rotation* spinner = rotation.Get()) {
         spinner->eulers = engine::Vec3(spin, 0.0f, 0.0f);
@@ -135,25 +126,15 @@ void ThrownWeapon::Deactivate() {
     if (engine::TrailRenderer* t = trail.Get()) t->SetEnabled(false);
     if (engine::Collider* c = collider.Get()) c->SetEnabled(false);
     engine::TweenSystem::Of(GetWorld()).KillAll(&Owner());
-    ShrinkAndHide(Owner(), 0.0f, kShrinkSeconds, engine::Ease::OutQuad);
+    LevelPieces::ShrinkAndHide(Owner(), 0.0f, kShrinkSeconds, engine::Ease::OutQuad);
 }
 
 void ThrownWeapon::Release(engine::Vec3 releaseDirection) {
     IsDeactivate = true;
-    MoveUnderLevel(GetTransform());
-    Owner().SetLayer(engine::Layers::NameToLayer("Piece"));
-    if (engine::Collider* c = collider.Get()) c->SetEnabled(true);
-    if (engine::RigidBody* body = rig.Get()) {
-        body->SetIsKinematic(false);
-        body->SetUseGravity(true);
-        body->SetInterpolation(engine::RigidBodyInterpolation::Interpolate);
-        body->SetConstraints(engine::RigidBodyConstraints::None);
-        body->AddForce(releaseDirection * kReleaseImpulse, engine::ForceMode::Impulse);
-    } else {
+    if (!rig.Get())
         engine::Log::Warning(TypeName(), " on '", GetTransform().Path(),
                              "': no body; the weapon does not fall");
-    }
-    ShrinkAndHide(Owner(), kDebrisSeconds, kShrinkSeconds);
+    LevelPieces::Release(Owner(), releaseDirection * kReleaseImpulse, collider.Get(), rig.Get());
 }
 
 void ThrownWeapon::Register(engine::Registry& r) {

@@ -18,7 +18,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/tween/TweenSystem.h"
 #include "gameplay/common/HealthController.h"
-#include "gameplay/enemies/EnemyPieces.h"
+#include "gameplay/common/LevelPieces.h"
 #include "gameplay/player/PlayerController.h"
 
 #include <vector>
@@ -38,7 +38,7 @@ void BombGoblin::Throw(engine::SceneObject* thrower) {
     if (engine::SceneObject* ribbon = trail.Get()) ribbon->SetActive(true);
     if (engine::RigidBody* body = GetComponent<engine::RigidBody>()) body->SetIsKinematic(false);
     if (engine::Collider* shape = GetComponent<engine::Collider>()) shape->SetEnabled(true);
-    EnemyPieces::MoveToLevel(Owner());
+    LevelPieces::MoveToLevel(Owner());
     IsDeactivate = false;
     PlayerController* player = PlayerController::Instance.Get();
     target = player ? &player->Owner() : nullptr;
@@ -125,7 +125,7 @@ void BombGoblin::DeactivateBomb() {
 
 void BombGoblin::Release(engine::Vec3 direction) {
     IsDeactivate = true;
-    EnemyPieces::Release(Owner(), direction * kReleasePush);
+    LevelPieces::Release(Owner(), direction * kReleasePush);
 }
 
 void BombGoblin::Register(engine::Registry& r) {

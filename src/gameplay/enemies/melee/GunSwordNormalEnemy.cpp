@@ -9,9 +9,9 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/RigidBody.h"
 #include "gameplay/common/HealthController.h"
+#include "gameplay/common/LevelPieces.h"
 #include "gameplay/enemies/Detect.h"
 #include "gameplay/enemies/EnemyAnimController.h"
-#include "gameplay/enemies/EnemyPieces.h"
 #include "gameplay/enemies/shooters/Gun.h"
 #include "gameplay/player/PlayerController.h"
 
@@ -161,7 +161,7 @@ void GunSwordNormalEnemy::Death(engine::Vec3 hitPoint, engine::Vec3 direction, c
     Gun* held = gun.Get();
     if (!held) return;
     // It drops where it is and stays; under the level, so it goes with the level.
-    EnemyPieces::MoveToLevel(held->Owner());
+    LevelPieces::MoveToLevel(held->Owner());
     if (engine::RigidBody* body = held->GetComponent<engine::RigidBody>()) {
         body->SetConstraints(engine::RigidBodyConstraints::None);
         body->SetIsKinematic(false);

@@ -10,7 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collision.h"
-#include "gameplay/enemies/EnemyPieces.h"
+#include "gameplay/common/LevelPieces.h"
 #include "gameplay/enemies/melee/ShieldNormalEnemy.h"
 #include "gameplay/player/PlayerController.h"
 
@@ -42,7 +42,7 @@ void Shield::OnContactEnter(const engine::Collision& collision) {
 
 void Shield::Release() {
     isActivate = false;
-    EnemyPieces::Release(Owner(), engine::Vec3::Zero());
+    LevelPieces::Release(Owner(), engine::Vec3::Zero());
 }
 
 void Shield::Register(engine::Registry& r) {

@@ -7,7 +7,7 @@
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "gameplay/enemies/EnemyPieces.h"
+#include "gameplay/common/LevelPieces.h"
 #include "gameplay/enemies/shooters/BulletGun.h"
 
 namespace {
@@ -25,7 +25,7 @@ void Gun::Fire(engine::Vec3 direction) {
     const engine::Quat facing =
         direction.Length() > 0.0f ? engine::Quat::LookRotation(direction) : engine::Quat::Identity();
     engine::SceneObject* shot = GetWorld().Instantiate(*bulletTemplate, muzzle->transform.Position(), facing,
-                                                       EnemyPieces::LevelRoot());
+                                                       LevelPieces::LevelRoot());
     if (!shot) return;
     bullet = shot->GetComponent<BulletGun>();
     if (BulletGun* made = bullet.Get())
@@ -35,7 +35,7 @@ void Gun::Fire(engine::Vec3 direction) {
 }
 
 void Gun::Release(engine::Vec3 direction) {
-    EnemyPieces::Release(Owner(), direction * kReleasePush);
+    LevelPieces::Release(Owner(), direction * kReleasePush);
 }
 
 void Gun::Register(engine::Registry& r) {

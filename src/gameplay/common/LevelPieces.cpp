@@ -1,6 +1,5 @@
-#include "gameplay/enemies/EnemyPieces.h"
+#include "gameplay/common/LevelPieces.h"
 
-#include "core/common/LayerGame.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
@@ -14,11 +13,10 @@
 #include "gameplay/level/LevelData.h"
 
 namespace {
-constexpr float kShrinkDelay = 3.0f;
-constexpr float kShrinkSeconds = 0.25f;
+constexpr float ShrinkDelay = 3.0f;
 } // namespace
 
-namespace EnemyPieces {
+namespace LevelPieces {
 
 engine::Transform* LevelRoot() {
     LevelData* level = GamePlayData::levelData.Get();
@@ -29,29 +27,34 @@ void MoveToLevel(engine::SceneObject& piece) {
     piece.transform.SetParent(LevelRoot(), true);
 }
 
-void Release(engine::SceneObject& piece, engine::Vec3 impulse) {
+void Release(engine::SceneObject& piece, engine::Vec3 impulse, engine::Collider* collider,
+             engine::RigidBody* body) {
     MoveToLevel(piece);
     piece.SetLayer(engine::Layers::NameToLayer("Piece"));
-    if (engine::Collider* shape = piece.GetComponent<engine::Collider>()) shape->SetEnabled(true);
-    if (engine::RigidBody* body = piece.GetComponent<engine::RigidBody>()) {
+    if (collider) collider->SetEnabled(true);
+    if (body) {
         body->SetIsKinematic(false);
         body->SetUseGravity(true);
         body->SetInterpolation(engine::RigidBodyInterpolation::Interpolate);
         body->SetConstraints(engine::RigidBodyConstraints::None);
         body->AddForce(impulse, engine::ForceMode::Impulse);
     }
-    ShrinkAway(piece, kShrinkDelay);
+    ShrinkAndHide(piece, ShrinkDelay);
 }
 
-void ShrinkAway(engine::SceneObject& piece, float delay) {
+void Release(engine::SceneObject& piece, engine::Vec3 impulse) {
+    Release(piece, impulse, piece.GetComponent<engine::Collider>(), piece.GetComponent<engine::RigidBody>());
+}
+
+void ShrinkAndHide(engine::SceneObject& piece, float delay, float seconds, engine::Ease ease) {
     engine::Ref<engine::SceneObject> self(&piece);
     engine::TweenSystem::Of(engine::World::Current())
-        .Scale(piece.transform, engine::Vec3::Zero(), kShrinkSeconds)
+        .Scale(piece.transform, engine::Vec3::Zero(), seconds)
         .SetDelay(delay)
-        .SetEase(engine::Ease::InBack)
+        .SetEase(ease)
         .OnComplete([self] {
             if (engine::SceneObject* object = self.Get()) object->SetActive(false);
         });
 }
 
-} // namespace EnemyPieces
+} // namespace LevelPieces
