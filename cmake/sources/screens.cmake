@@ -12,7 +12,6 @@ list(APPEND GAME_SOURCES
   ${CMAKE_SOURCE_DIR}/src/screens/widgets/UpdateResource.cpp
   ${CMAKE_SOURCE_DIR}/src/screens/animation/SOAnimationPresets.cpp
   ${CMAKE_SOURCE_DIR}/src/screens/animation/UIAutoAnimation.cpp
-  ${CMAKE_SOURCE_DIR}/src/screens/GameScreenTypes.cpp
   ${CMAKE_SOURCE_DIR}/src/screens/flow/GameScreens.cpp
   ${CMAKE_SOURCE_DIR}/src/screens/home/HomeCanvas.cpp
   ${CMAKE_SOURCE_DIR}/src/screens/home/ToolLevel.cpp
@@ -48,4 +47,5 @@ list(APPEND GAME_TEST_SOURCES
 list(APPEND THREADED_TEST_SOURCES
   ${CMAKE_SOURCE_DIR}/tests/screens/ScreenAnalyticsTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/screens/flow/FirstSessionEndToEndTests.cpp
+  ${CMAKE_SOURCE_DIR}/tests/screens/flow/LevelFlowAnalyticsTests.cpp
 )

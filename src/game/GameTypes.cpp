@@ -12,7 +12,6 @@
 #include "gameplay/skins/SkinTypes.h"
 #include "gameplay/weapons/WeaponTypes.h"
 #include "liveops/LiveOpsTypes.h"
-#include "screens/GameScreenTypes.h"
 #include "screens/ScreenTypes.h"
 
 // Each area's list, lower areas first: a type's base is registered before the type, so the derived
@@ -33,6 +32,5 @@ void RegisterGameTypes() {
     RegisterPlayerTypes();
     RegisterPickupTypes();
     RegisterObjectTypes();
-    RegisterGameScreenTypes();
     RegisterLiveOpsTypes();
 }

@@ -1,18 +1,31 @@
 #include "screens/ScreenTypes.h"
 
 #include "engine/core/Registry.h"
+#include "engine/core/StaticState.h"
 #include "screens/animation/SOAnimationPresets.h"
 #include "screens/animation/UIAutoAnimation.h"
+#include "screens/flow/GameScreens.h"
 #include "screens/framework/BaseBox.h"
 #include "screens/framework/BaseCanvasController.h"
 #include "screens/framework/CanvasController.h"
 #include "screens/framework/UIAnimation.h"
+#include "screens/home/HomeCanvas.h"
+#include "screens/home/ToolLevel.h"
+#include "screens/ingame/BoosterSpeed.h"
+#include "screens/ingame/GameCanvas.h"
+#include "screens/ingame/HorizontalUI.h"
+#include "screens/ingame/TutorialCanvas.h"
 #include "screens/loading/BaseLoading.h"
 #include "screens/loading/Loading.h"
 #include "screens/popups/PopupNoInternet.h"
 #include "screens/popups/PopupRate.h"
 #include "screens/popups/PopupSetting.h"
 #include "screens/popups/PopupText.h"
+#include "screens/result/PopupFail.h"
+#include "screens/result/PopupLose.h"
+#include "screens/result/PopupNewCharacter.h"
+#include "screens/result/PopupTutorialComplete.h"
+#include "screens/result/PopupWin.h"
 #include "screens/review/InAppReviewController.h"
 #include "screens/review/InAppReviewService.h"
 #include "screens/widgets/AnimationExclamation.h"
@@ -21,6 +34,8 @@
 #include "screens/widgets/GButton.h"
 #include "screens/widgets/ToggleUI.h"
 #include "screens/widgets/UpdateResource.h"
+
+#include <memory>
 
 void RegisterScreenTypes() {
     engine::Registry& r = engine::Registry::Instance();
@@ -45,4 +60,29 @@ void RegisterScreenTypes() {
     Quenworth::Scripts::GameUI::Popup::PopupText::Register(r);
     InAppReviewService::Register(r);
     InAppReviewController::Register(r);
+
+    // The level flow's screens, which the level flow reaches through LevelScreens.
+    HorizontalUI::Register(r);
+    BoosterSpeed::Register(r);
+    ToolLevel::Register(r);
+    GameCanvas::Register(r);
+    TutorialCanvas::Register(r);
+    HomeCanvas::Register(r);
+    PopupWin::Register(r);
+    PopupFail::Register(r);
+    PopupLose::Register(r);
+    PopupTutorialComplete::Register(r);
+    PopupNewCharacter::Register(r);
+    engine::StaticState::AddReset("GameScreens", [] {
+        GameCanvas::instance.Reset();
+        TutorialCanvas::instance.Reset();
+        HomeCanvas::Instance.Reset();
+        PopupWin::instance.Reset();
+        PopupFail::instance.Reset();
+        PopupLose::instance.Reset();
+        PopupTutorialComplete::instance.Reset();
+        PopupNewCharacter::instance.Reset();
+        GameScreens::ResetKept();
+    });
+    LevelScreens::Install(std::make_unique<GameScreens>());
 }

@@ -230,9 +230,12 @@ TEST_F(LevelFlowTest, TheLevelEndsOnceAtTheLastEnemysDeath) {
     EXPECT_TRUE(GamePlayData::isEndGame);
     EXPECT_TRUE(GamePlayData::pass);
     EXPECT_EQ(SystemData::Level(), 4);
-    // One more death (an enemy spawned later) ends nothing again.
+    // One more death (an enemy spawned later) ends nothing again, nor does a second end.
     EventDispatcher::Instance()->PostEvent(EventID::EnemyDead);
     EXPECT_EQ(SystemData::Level(), 4);
+    GameController::Instance->CancelGame();
+    EXPECT_EQ(SystemData::Level(), 4);
+    EXPECT_EQ(GamePlayData::level, 3) << "no reload behind the win";
     // A death after the end changes nothing either.
     EventDispatcher::Instance()->PostEvent(EventID::PlayerDied, std::string("Sword"));
     EXPECT_TRUE(GamePlayData::pass);
@@ -335,6 +338,28 @@ TEST_F(LevelFlowTest, ALongPauseDuringPlayShowsTheResumeAdInTheGameplayScene) {
     ASSERT_TRUE(sdk::AdScreen::IsShowing());
     EXPECT_EQ(sdk::AdScreen::Showing()->placement, "resume");
     EXPECT_TRUE(GamePlayData::isPlay) << "the level is still there behind the ad";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LevelFlowTest, ADeathWhileAimingLeavesNormalSpeedForTheReviveOffer) {
+    SavedProgress(1);
+    OpenGamePlay();
+    TapToPlay();
+    const Vec2 anchor(270.0f, 480.0f);
+    Input::PointerDown(anchor);
+    Frames(1);
+    Input::PointerMove(anchor + Vec2(0.0f, 80.0f));
+    Frames(1);
+    ASSERT_FLOAT_EQ(Time::TimeScale(), 0.1f) << "aiming slows time";
+    KillCharacter();
+    EXPECT_FLOAT_EQ(Time::TimeScale(), 1.0f);
+    Input::PointerUp(anchor + Vec2(0.0f, 80.0f));
+    // The screen's fade and the 1.5 s wait run at normal speed.
+    Seconds(1.8f);
+    EXPECT_TRUE(Showing(PopupFail::Setup()));
 }
 
 } // namespace
