@@ -7,8 +7,10 @@
 #include "liveops/items/SimpleItemHandlers.h"
 #include "liveops/items/TRXItemConfig.h"
 #include "liveops/panels/ButtonAnim.h"
+#include "liveops/panels/ClaimItem.h"
 #include "liveops/panels/GameHelper.h"
 #include "liveops/panels/PanelAnim.h"
+#include "liveops/panels/PopupClaimItem.h"
 #include "liveops/panels/RerozEvavLiveOpsConfig.h"
 #include "liveops/panels/TarvoButton.h"
 #include "liveops/panels/TarvoGuiManager.h"
@@ -34,6 +36,9 @@ void RegisterLiveOpsTypes() {
     Config::RerozEvavLiveOpsConfig::Register(r);
     UI::TarvoGuiManager::Register(r);
     UI::UIPanel::Register(r);
+    UI::PopupClaimItem::Register(r);
+    UI::PopupWaitToValidate::Register(r);
+    DailyReward::UI::ClaimItem::Register(r);
     UI::PanelAnim::Register(r);
     UI::ButtonAnim::Register(r);
     UI::TarvoButton::Register(r);

@@ -18,6 +18,15 @@ protected:
         UiTestWorld::SetUp();
         manager = MakeManager();
         ASSERT_NE(manager, nullptr);
+        if (plainPanels) {
+            // Every id opens a plain panel (assets/LiveOps/Tests/PlainPanel.json), so the manager's own
+            // rules show without any panel's behaviour on top.
+            auto config = std::make_shared<RerozEvavLiveOps::Config::RerozEvavLiveOpsConfig>(
+                *manager->rerozEvavLiveOpsConfig);
+            for (auto& [id, tpl] : config->uiPanelTypeDict)
+                tpl = LoadTemplate("LiveOps/Tests/PlainPanel");
+            manager->rerozEvavLiveOpsConfig = config;
+        }
         StepFrames(1);
     }
 
@@ -36,4 +45,6 @@ protected:
     static bool Shown(const UIPanel* panel) { return panel && panel->Owner().ActiveSelf(); }
 
     TarvoGuiManager* manager = nullptr;
+    // Set before SetUp to open plain panels for every id.
+    bool plainPanels = false;
 };

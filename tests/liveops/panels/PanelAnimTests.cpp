@@ -15,6 +15,7 @@ namespace {
 
 class PanelAnimTest : public LiveOpsTestWorld {
 protected:
+    PanelAnimTest() { plainPanels = true; }
     void SetUp() override {
         LiveOpsTestWorld::SetUp();
         panel = Open(UiPanelType::PopupClaimItem);

@@ -15,6 +15,7 @@ namespace {
 
 class TarvoGuiManagerTest : public LiveOpsTestWorld {
 protected:
+    TarvoGuiManagerTest() { plainPanels = true; }
     Transform& PopupLayer() { return manager->layerPopup->GetTransform(); }
 };
 
