@@ -50,11 +50,11 @@ protected:
     }
 
     // Loads a level as the game flow does and lets it start.
-    LevelData* Load(int level, bool tutorial = false) {
+    LevelData* Load(int level, bool tutorial = false, bool special = false) {
         GameController* game = GameController::Instance.Get();
         EXPECT_NE(game, nullptr) << "the gameplay scene has no GameController";
         if (!game) return nullptr;
-        game->LoadLevel(level, false, tutorial);
+        game->LoadLevel(level, special, tutorial);
         StepFrames(2);
         return GamePlayData::levelData.Get();
     }
