@@ -15,6 +15,8 @@ list(APPEND GAME_SOURCES
   ${CMAKE_SOURCE_DIR}/src/liveops/panels/TarvoGuiManager.cpp
   ${CMAKE_SOURCE_DIR}/src/liveops/panels/UIPanel.cpp
   ${CMAKE_SOURCE_DIR}/src/liveops/panels/UiPanelType.cpp
+  ${CMAKE_SOURCE_DIR}/src/liveops/winstreak/WinStreakAnalytics.cpp
+  ${CMAKE_SOURCE_DIR}/src/liveops/winstreak/WinStreakData.cpp
   ${CMAKE_SOURCE_DIR}/src/liveops/dailyreward/utils/AnimationUtils.cpp
 )
 list(APPEND GAME_TEST_SOURCES
@@ -24,5 +26,7 @@ list(APPEND GAME_TEST_SOURCES
   ${CMAKE_SOURCE_DIR}/tests/liveops/panels/PanelAnimTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/liveops/panels/PopupClaimItemTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/liveops/panels/GameHelperTests.cpp
+  ${CMAKE_SOURCE_DIR}/tests/liveops/winstreak/WinStreakAnalyticsTests.cpp
+  ${CMAKE_SOURCE_DIR}/tests/liveops/winstreak/WinStreakDataTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/liveops/dailyreward/AnimationUtilsTests.cpp
 )
