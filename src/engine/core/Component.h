@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Sequence.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,7 @@ private:
     friend struct ComponentCalls;
     friend class TemplateInstantiator;
     enum : uint8_t { SkipPhysics = 1, SkipFrame = 2, SkipLateFrame = 4 };
+    static constexpr uint32_t NotHooked = UINT32_MAX;
 
     SceneObject* _owner = nullptr;
     const TypeInfo* _type = nullptr;
@@ -88,6 +90,10 @@ private:
     bool _started = false;
     bool _enabledCalled = false;
     uint8_t _skip = 0;
+    // Waiting in the world's list of components to join the hook lists.
+    bool _hookPending = false;
+    // Where it stands in each of the world's hook lists.
+    uint32_t _hookAt[3] = {NotHooked, NotHooked, NotHooked};
 };
 
 // Lets engine systems (physics, UI) call the protected hooks, with the loop's failure guard.

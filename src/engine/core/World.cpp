@@ -74,7 +74,21 @@ void World::RegisterObject(SceneObject* object) {
 
 void World::RegisterComponent(Component* c) {
     c->_sequenceNumber = ++_nextComponentNumber;
-    _added.emplace_back(c);
+}
+
+void World::Hook(Component& c) {
+    if (c._hookPending) return;
+    c._hookPending = true;
+    _added.emplace_back(&c);
+}
+
+void World::Unhook(Component& c) {
+    c._hookPending = false;
+    for (int which = 0; which < 3; ++which)
+        if (uint32_t at = c._hookAt[which]; at != Component::NotHooked) {
+            _hookLists[which][at] = nullptr;
+            c._hookAt[which] = Component::NotHooked;
+        }
 }
 
 World::StartKey World::ByStartKey::KeyOf(const Component* c) {
@@ -149,6 +163,7 @@ void World::CreateAndEnable(Component& c) {
     if (c._enabled && !c._enabledCalled && c.Owner().ActiveInHierarchy()) {
         c._enabledCalled = true;
         if (!c._started) _startable.insert(&c);
+        Hook(c);
         GuardedCall(c, "OnEnable", [&] { c.OnEnable(); });
     }
 }
@@ -157,6 +172,7 @@ void World::DisableComponent(Component& c) {
     if (!c._enabledCalled) return;
     c._enabledCalled = false;
     _startable.erase(&c);
+    Unhook(c);
     GuardedCall(c, "OnDisable", [&] { c.OnDisable(); });
 }
 
@@ -262,6 +278,7 @@ void World::DestroyTree(SceneObject& root) {
         if (!n) continue;
         for (auto& c : n->_components) {
             _startable.erase(c.get());
+            Unhook(*c);
         }
         n->_components.clear();
         n->transform._children.clear();
@@ -283,6 +300,7 @@ void World::DestroyComponent(Component& c) {
     }
     if (!ref) return;
     _startable.erase(&c);
+    Unhook(c);
     SceneObject& owner = c.Owner();
     ++owner._componentsVersion;
     auto& list = owner._components;
@@ -554,23 +572,36 @@ void World::RunPhysicsSteps() {
     if (_time.physicsAccumulator < 0.0) _time.physicsAccumulator = 0.0;
 }
 
-// Merged in once per pass at most, so building a world of n components costs O(n log n), not a
-// sorted insert each.
+// Merged in once per pass at most, so enabling n components costs O(n log n), not a sorted insert
+// each.
 void World::JoinAddedComponents() {
     if (_added.empty()) return;
-    std::erase_if(_added, [](const Ref<Component>& r) { return !r; });
-    auto byKey = [](const Ref<Component>& a, const Ref<Component>& b) {
-        return ByStartKey::KeyOf(a.Get()) < ByStartKey::KeyOf(b.Get());
+    std::erase_if(_added, [](const Ref<Component>& r) {
+        Component* c = r.Get();
+        if (!c || !c->_hookPending) return true;
+        c->_hookPending = false; // a second entry for the same component is dropped
+        return false;
+    });
+    auto byKey = [](const Component* a, const Component* b) {
+        return ByStartKey::KeyOf(a) < ByStartKey::KeyOf(b);
     };
-    std::sort(_added.begin(), _added.end(), byKey);
-    for (auto& list : _hookLists) {
-        // Only live entries have a key to merge by.
-        std::erase_if(list, [](const Ref<Component>& r) { return !r; });
-        const auto joined = static_cast<std::ptrdiff_t>(list.size());
-        list.insert(list.end(), _added.begin(), _added.end());
-        std::inplace_merge(list.begin(), list.begin() + joined, list.end(), byKey);
-    }
+    std::vector<Component*> added;
+    added.reserve(_added.size());
+    for (auto& r : _added)
+        added.push_back(r.Get());
     _added.clear();
+    std::sort(added.begin(), added.end(), byKey);
+    const uint8_t skipBits[3] = {Component::SkipPhysics, Component::SkipFrame, Component::SkipLateFrame};
+    for (int which = 0; which < 3; ++which) {
+        std::vector<Component*>& list = _hookLists[which];
+        std::erase(list, nullptr);
+        const auto joined = static_cast<std::ptrdiff_t>(list.size());
+        for (Component* c : added)
+            if (!(c->_skip & skipBits[which])) list.push_back(c);
+        std::inplace_merge(list.begin(), list.begin() + joined, list.end(), byKey);
+        for (uint32_t i = 0; i < list.size(); ++i)
+            list[i]->_hookAt[which] = i;
+    }
 }
 
 void World::RunFrameHooks(int which) {
@@ -579,15 +610,21 @@ void World::RunFrameHooks(int which) {
     const uint8_t skipBit = which == HookPhysics ? Component::SkipPhysics
                             : which == HookFrame ? Component::SkipFrame
                                                  : Component::SkipLateFrame;
-    // Hooks cannot change the list (components added meanwhile wait in _added), so the pass keeps
-    // it compact as it goes: entries that are gone or do not override the hook are dropped.
-    std::vector<Ref<Component>>& list = _hookLists[which];
+    // Hooks cannot add to the list (components enabled meanwhile wait in _added), so the pass keeps
+    // it compact as it goes: holes and entries that do not override the hook are dropped. One that
+    // leaves during the pass nulls its entry where the pass has put it.
+    std::vector<Component*>& list = _hookLists[which];
     _inHookPass = true;
-    size_t kept = 0;
+    uint32_t kept = 0;
     for (size_t i = 0; i < list.size(); ++i) {
-        Component* c = list[i].Get();
-        if (!c || (c->_skip & skipBit)) continue;
-        list[kept++] = list[i];
+        Component* c = list[i];
+        if (!c) continue;
+        if (c->_skip & skipBit) {
+            c->_hookAt[which] = Component::NotHooked;
+            continue;
+        }
+        c->_hookAt[which] = kept;
+        list[kept++] = c;
         if (!c->_started || !c->IsActiveAndEnabled()) continue;
         switch (which) {
         case HookPhysics:

@@ -123,6 +123,8 @@ private:
     void RunPhysicsSteps();
     void RunFrameHooks(int which);
     void JoinAddedComponents();
+    void Hook(Component& c);
+    void Unhook(Component& c);
     void FlushDestroys();
     void PerformSceneLoad();
 
@@ -147,10 +149,11 @@ private:
 
     std::unordered_map<SceneObject*, std::unique_ptr<SceneObject>> _objects;
     std::vector<SceneObject*> _roots;
-    // Per frame hook (physics step, frame, late frame), the components that may still want it, in
-    // execution order; one drops out once it turns out not to override the hook, or is gone.
-    // Components added since the last pass wait in _added and join at the start of the next one.
-    std::vector<Ref<Component>> _hookLists[3];
+    // Per frame hook (physics step, frame, late frame), the enabled components that may still want
+    // it, in execution order; one drops out once it turns out not to override the hook, and leaves
+    // (its entry nulled) when it is disabled or freed, so a pass costs nothing for what is off.
+    // Components enabled since the last pass wait in _added and join at the start of the next one.
+    std::vector<Component*> _hookLists[3];
     std::vector<Ref<Component>> _added;
     bool _inHookPass = false;
     // Enabled components not started yet (OnEnable ran); one disabled meanwhile leaves it, so the
