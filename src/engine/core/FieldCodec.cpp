@@ -5,14 +5,20 @@
 #include "engine/core/Registry.h"
 
 #include <algorithm>
+#include <mutex>
 #include <sstream>
+#include <string_view>
+#include <unordered_map>
 
 namespace engine {
 
 std::string ReadContext::Where() const {
     std::string where = source.empty() ? std::string("data") : source;
     where += ": ";
-    if (!objectPath.empty()) where += "object '" + objectPath + "': ";
+    if (!objectPath.empty())
+        where += "object '" + objectPath + "': ";
+    else if (object)
+        where += "object '" + object->Path() + "': ";
     return where;
 }
 
@@ -37,44 +43,89 @@ bool ReadRecord(std::type_index type, void* self, const Json& value, ReadContext
     return ReadFields(*info, self, value, ctx);
 }
 
+namespace {
+
+// The fields a member of a type's JSON may name: for a name declared again by a derived type, the
+// derived declaration; each with its place in the base-first order the fields are read in and how
+// many bases up it was declared.
+struct FieldSlot {
+    const FieldInfo* field = nullptr;
+    int order = 0;
+    int depth = 0;
+};
+struct FieldIndex {
+    std::unordered_map<std::string_view, FieldSlot> byName;
+    size_t fields = 0; // of the whole chain when built; registering more fields rebuilds it
+};
+
+// Built once per type, so a template's component costs a look-up per member it names rather than
+// a search per field the type has.
+const FieldIndex& IndexOf(const TypeInfo& info) {
+    static std::mutex mutex;
+    static std::unordered_map<const TypeInfo*, FieldIndex> indices;
+    std::vector<const TypeInfo*> chain;
+    size_t fields = 0;
+    for (const TypeInfo* t = &info; t; t = t->base) {
+        chain.push_back(t);
+        fields += t->fields.size();
+    }
+    std::lock_guard lock(mutex);
+    FieldIndex& index = indices[&info];
+    if (index.fields == fields && (fields == 0 || !index.byName.empty())) return index;
+    index.byName.clear();
+    index.fields = fields;
+    int order = 0;
+    for (size_t d = chain.size(); d-- > 0;)
+        for (const FieldInfo& f : chain[d]->fields)
+            index.byName[f.name] = {&f, order++, static_cast<int>(d)};
+    return index;
+}
+
+} // namespace
+
 bool ReadFields(const TypeInfo& info, void* self, const Json& object, ReadContext& ctx,
                 std::initializer_list<const char*> reserved) {
-    // The type and its bases, base first, each with `self` as that type.
-    std::vector<std::pair<const TypeInfo*, void*>> chain;
-    void* at = self;
-    for (const TypeInfo* t = &info; t; t = t->base) {
-        chain.emplace_back(t, at);
-        if (t->base && t->toBase) at = t->toBase(at);
-    }
-    std::reverse(chain.begin(), chain.end());
-
     auto isReserved = [&](const std::string& key) {
         return std::any_of(reserved.begin(), reserved.end(), [&](const char* r) { return key == r; });
     };
-    bool ok = true;
-    const std::string outer = ctx.field;
-    for (auto& [type, typed] : chain) {
-        for (const FieldInfo& f : type->fields) {
-            auto it = object.find(f.name);
-            if (it == object.end() || isReserved(f.name)) continue;
-            void* declaring = self;
-            if (info.FindField(f.name, declaring) != &f) continue; // a derived type's field of that name
-            ctx.field = outer.empty() ? f.name : outer + "." + f.name;
-            ok = f.read(typed, *it, ctx) && ok;
-        }
-    }
-    ctx.field = outer;
-
-    if (!ctx.warnUnknownFields) return ok;
+    if (!object.is_object()) return true; // nothing names a field
+    const FieldIndex& index = IndexOf(info);
+    struct Found {
+        const FieldSlot* slot;
+        const Json* value;
+    };
+    std::vector<Found> found;
+    std::vector<const std::string*> unknown;
+    found.reserve(object.size());
     for (auto it = object.begin(); it != object.end(); ++it) {
         const std::string& key = it.key();
         if (!key.empty() && key[0] == '$') continue;
         if (isReserved(key)) continue;
-        void* declaring = self;
-        if (info.FindField(key, declaring)) continue;
-        Log::Warning(ctx.Where(), "unknown ", info.isComponent ? info.name + " " : std::string(), "field \"",
-                     ctx.Below(key), "\" ignored");
+        if (auto slot = index.byName.find(key); slot != index.byName.end())
+            found.push_back({&slot->second, &it.value()});
+        else
+            unknown.push_back(&key);
     }
+    // In registration order, base type first, each with `self` as the type that declared it.
+    std::sort(found.begin(), found.end(),
+              [](const Found& a, const Found& b) { return a.slot->order < b.slot->order; });
+    bool ok = true;
+    const std::string outer = ctx.field;
+    for (const Found& f : found) {
+        void* typed = self;
+        const TypeInfo* t = &info;
+        for (int d = 0; d < f.slot->depth && t; ++d, t = t->base)
+            if (t->base && t->toBase) typed = t->toBase(typed);
+        const std::string& name = f.slot->field->name;
+        ctx.field = outer.empty() ? name : outer + "." + name;
+        ok = f.slot->field->read(typed, *f.value, ctx) && ok;
+    }
+    ctx.field = outer;
+
+    if (!ctx.warnUnknownFields) return ok;
+    for (const std::string* key : unknown)
+        Log::Warning(ctx.Where(), "unknown ", info.isComponent ? info.name + " " : std::string(), "field \"",
+                     ctx.Below(*key), "\" ignored");
     return ok;
 }
 

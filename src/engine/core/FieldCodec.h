@@ -32,7 +32,9 @@ namespace engine {
 struct ReadContext {
     std::string source;     // the file or other origin: "assets/Levels/Level_1.json"
     std::string objectPath; // the object inside it, when there is one
-    std::string field;      // the path of the field being read: "units.inter.loadSeconds"
+    // Or the object itself, whose path is built only when a message needs it.
+    const Transform* object = nullptr;
+    std::string field; // the path of the field being read: "units.inter.loadSeconds"
     // What a failed read means for the whole, appended to each error ("scenario not applied").
     std::string consequence;
     // Data from a service may carry members this side does not know; they are not worth a warning.

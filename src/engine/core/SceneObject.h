@@ -6,7 +6,9 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 namespace engine {
@@ -100,10 +102,19 @@ template <typename O, typename F> bool WalkTree(O& object, F&& visit) {
     return true;
 }
 
+// The component as a T, or null. A final type is told by its exact type, far cheaper than a cast
+// that searches the class tree, which the per-frame look-ups of the UI and physics would pay.
+template <typename T> T* ComponentAs(Component* c) {
+    if constexpr (std::is_final_v<T>)
+        return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+    else
+        return dynamic_cast<T*>(c);
+}
+
 template <typename T> T* SceneObject::GetComponent() const {
     for (auto& c : _components)
         if (!c->IsDestroying())
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = ComponentAs<T>(c.get())) return t;
     return nullptr;
 }
 
@@ -111,7 +122,7 @@ template <typename T> std::vector<T*> SceneObject::GetComponents() const {
     std::vector<T*> out;
     for (auto& c : _components)
         if (!c->IsDestroying())
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = ComponentAs<T>(c.get())) out.push_back(t);
     return out;
 }
 
@@ -119,7 +130,7 @@ template <typename T> T* SceneObject::GetComponentInChildren(bool includeInactiv
     std::vector<Component*> all;
     CollectComponentsInChildren(all, includeInactive);
     for (auto* c : all)
-        if (auto* t = dynamic_cast<T*>(c)) return t;
+        if (auto* t = ComponentAs<T>(c)) return t;
     return nullptr;
 }
 
@@ -128,7 +139,7 @@ template <typename T> std::vector<T*> SceneObject::GetComponentsInChildren(bool 
     CollectComponentsInChildren(all, includeInactive);
     std::vector<T*> out;
     for (auto* c : all)
-        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+        if (auto* t = ComponentAs<T>(c)) out.push_back(t);
     return out;
 }
 

@@ -222,12 +222,11 @@ void TemplateInstantiator::ApplyObjectKeys(SceneObject& object, const Json& node
     // A bad value is reported and leaves the object's own (its default, or what the template set).
     ReadContext ctx;
     ctx.source = source;
-    ctx.objectPath = object.transform.Path();
+    ctx.object = &object.transform;
     std::string text;
     if (auto it = node.find("name"); it != node.end()) {
         ctx.field = "name";
         if (FieldCodec<std::string>::Read(*it, text, ctx)) object.SetName(text);
-        ctx.objectPath = object.transform.Path();
     }
     if (auto it = node.find("tag"); it != node.end()) {
         ctx.field = "tag";
@@ -313,7 +312,7 @@ void TemplateInstantiator::ReadFields(const PendingFields& pending) {
     if (!c.Type()) return;
     ReadContext ctx;
     ctx.source = pending.scope->source;
-    ctx.objectPath = c.Owner().transform.Path();
+    ctx.object = &c.Owner().transform;
     const Scope* scope = pending.scope;
     ctx.resolveObject = [this, scope](const std::string& path) { return Resolve(*scope, path); };
     const Json& fields = *pending.fields;

@@ -33,9 +33,11 @@ void Canvas::OnDisable() {
 }
 
 Canvas* Canvas::Of(const SceneObject& object) {
+    // Asked for every rectangle each frame, so it walks the components without a list of its own.
     for (const Transform* t = &object.transform; t; t = t->Parent())
-        for (Canvas* c : t->Owner().GetComponents<Canvas>())
-            if (c->Enabled()) return c;
+        for (auto& component : t->Owner().Components())
+            if (auto* c = ComponentAs<Canvas>(component.get()); c && !c->IsDestroying() && c->Enabled())
+                return c;
     return nullptr;
 }
 

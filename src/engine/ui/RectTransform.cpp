@@ -94,8 +94,10 @@ void RectTransform::SetSize(Vec2 size) {
 }
 
 bool RectTransform::IsCanvasRoot() const {
-    for (Canvas* c : Owner().GetComponents<Canvas>())
-        if (c->Enabled() && c->IsRootCanvas()) return true;
+    for (auto& component : Owner().Components())
+        if (auto* c = ComponentAs<Canvas>(component.get());
+            c && !c->IsDestroying() && c->Enabled() && c->IsRootCanvas())
+            return true;
     return false;
 }
 
