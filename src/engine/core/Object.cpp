@@ -56,6 +56,8 @@ void ObjectTable::Acquire(Object* object, uint32_t& slot, uint32_t& generation) 
         t.freeSlots.pop_back();
     } else {
         slot = t.used++;
+        // Room for every slot to come back, so freeing a whole world never grows the list.
+        if (t.freeSlots.capacity() < t.used) t.freeSlots.reserve(2 * static_cast<size_t>(t.used));
         uint32_t chunk = slot / ChunkSize;
         ENGINE_ASSERT(chunk < MaxChunks, "object table full");
         if (!t.chunks[chunk].load(std::memory_order_relaxed))

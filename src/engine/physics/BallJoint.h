@@ -19,7 +19,7 @@ class Registry;
 class RigidBody;
 class PhysicsSystem;
 
-class BallJoint : public Component {
+class BallJoint final : public Component {
 public:
     BallJoint();
     ~BallJoint() override;

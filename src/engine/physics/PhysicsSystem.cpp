@@ -224,8 +224,8 @@ void PhysicsSystem::RemoveBody(RigidBody& b) {
         Replace(*c);
     }
     b._attached.clear();
-    for (BallJoint* j : b.Owner().GetComponents<BallJoint>())
-        if (j->_own == &b) j->_own = nullptr;
+    for (auto& component : b.Owner().Components())
+        if (auto* j = ComponentAs<BallJoint>(component.get()); j && j->_own == &b) j->_own = nullptr;
     _jointsDirty = true;
 }
 
