@@ -76,8 +76,15 @@ void World::RegisterComponent(Component* c) {
     c->_sequenceNumber = ++_nextComponentNumber;
 }
 
+// A component disabled keeps its entries until a pass finds it off, so one switched off and on
+// again within a frame keeps its place; only the lists it has left are joined again.
 void World::Hook(Component& c) {
     if (c._hookPending) return;
+    const uint8_t skipBits[3] = {Component::SkipPhysics, Component::SkipFrame, Component::SkipLateFrame};
+    bool listed = true;
+    for (int which = 0; which < 3; ++which)
+        if (!(c._skip & skipBits[which]) && c._hookAt[which] == Component::NotHooked) listed = false;
+    if (listed) return;
     c._hookPending = true;
     _added.emplace_back(&c);
 }
@@ -172,7 +179,6 @@ void World::DisableComponent(Component& c) {
     if (!c._enabledCalled) return;
     c._enabledCalled = false;
     _startable.erase(&c);
-    Unhook(c);
     GuardedCall(c, "OnDisable", [&] { c.OnDisable(); });
 }
 
@@ -580,7 +586,7 @@ void World::JoinAddedComponents() {
         Component* c = r.Get();
         if (!c || !c->_hookPending) return true;
         c->_hookPending = false; // a second entry for the same component is dropped
-        return false;
+        return !c->_enabledCalled;
     });
     auto byKey = [](const Component* a, const Component* b) {
         return ByStartKey::KeyOf(a) < ByStartKey::KeyOf(b);
@@ -597,7 +603,7 @@ void World::JoinAddedComponents() {
         std::erase(list, nullptr);
         const auto joined = static_cast<std::ptrdiff_t>(list.size());
         for (Component* c : added)
-            if (!(c->_skip & skipBits[which])) list.push_back(c);
+            if (!(c->_skip & skipBits[which]) && c->_hookAt[which] == Component::NotHooked) list.push_back(c);
         std::inplace_merge(list.begin(), list.begin() + joined, list.end(), byKey);
         for (uint32_t i = 0; i < list.size(); ++i)
             list[i]->_hookAt[which] = i;
@@ -611,15 +617,15 @@ void World::RunFrameHooks(int which) {
                             : which == HookFrame ? Component::SkipFrame
                                                  : Component::SkipLateFrame;
     // Hooks cannot add to the list (components enabled meanwhile wait in _added), so the pass keeps
-    // it compact as it goes: holes and entries that do not override the hook are dropped. One that
-    // leaves during the pass nulls its entry where the pass has put it.
+    // it compact as it goes: holes, components that are off and entries that do not override the
+    // hook are dropped. One freed during the pass nulls its entry where the pass has put it.
     std::vector<Component*>& list = _hookLists[which];
     _inHookPass = true;
     uint32_t kept = 0;
     for (size_t i = 0; i < list.size(); ++i) {
         Component* c = list[i];
         if (!c) continue;
-        if (c->_skip & skipBit) {
+        if ((c->_skip & skipBit) || !c->_enabledCalled) {
             c->_hookAt[which] = Component::NotHooked;
             continue;
         }

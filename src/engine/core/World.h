@@ -150,8 +150,9 @@ private:
     std::unordered_map<SceneObject*, std::unique_ptr<SceneObject>> _objects;
     std::vector<SceneObject*> _roots;
     // Per frame hook (physics step, frame, late frame), the enabled components that may still want
-    // it, in execution order; one drops out once it turns out not to override the hook, and leaves
-    // (its entry nulled) when it is disabled or freed, so a pass costs nothing for what is off.
+    // it, in execution order; one drops out once it turns out not to override the hook or the next
+    // pass finds it disabled, and its entry is nulled when it is freed, so a pass costs nothing for
+    // what is off.
     // Components enabled since the last pass wait in _added and join at the start of the next one.
     std::vector<Component*> _hookLists[3];
     std::vector<Ref<Component>> _added;

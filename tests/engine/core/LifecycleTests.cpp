@@ -138,6 +138,52 @@ TEST_F(Lifecycle, DisabledComponentGetsNoFramesButKeepsItsObjectActive) {
     EXPECT_TRUE(p->Owner().ActiveInHierarchy());
 }
 
+// Frames of a, b and c in creation order while b is switched off and on in the ways a game does:
+// between frames, by a component that runs before it in the same frame, and by its object.
+TEST_F(Lifecycle, ComponentsSwitchedOffAndOnKeepTheirFramesAndTheirOrder) {
+    enum class Toggle { BetweenFrames, OffAndOnInAnEarlierOnFrame, ObjectOffAndOnInAnEarlierOnFrame };
+    for (Toggle toggle : {Toggle::BetweenFrames, Toggle::OffAndOnInAnEarlierOnFrame,
+                          Toggle::ObjectOffAndOnInAnEarlierOnFrame}) {
+        SCOPED_TRACE(static_cast<int>(toggle));
+        std::vector<std::string> order;
+        auto record = [&](Probe& p) { order.push_back(p.label); };
+        Probe* a = MakeProbe("a");
+        Probe* b = MakeProbe("b");
+        Probe* c = MakeProbe("c");
+        for (Probe* p : {a, b, c})
+            p->onFrame = record;
+        StepFrames(1);
+        order.clear();
+
+        if (toggle == Toggle::BetweenFrames) {
+            b->SetEnabled(false);
+            StepFrames(1);
+            EXPECT_EQ(order, (std::vector<std::string>{"a", "c"}));
+            b->SetEnabled(true);
+        } else {
+            bool object = toggle == Toggle::ObjectOffAndOnInAnEarlierOnFrame;
+            a->onFrame = [&, object](Probe& p) {
+                record(p);
+                if (object) {
+                    b->Owner().SetActive(false);
+                    b->Owner().SetActive(true);
+                } else {
+                    b->SetEnabled(false);
+                    b->SetEnabled(true);
+                }
+                p.onFrame = record;
+            };
+            StepFrames(1);
+            EXPECT_EQ(order, (std::vector<std::string>{"a", "b", "c"}));
+        }
+        order.clear();
+        StepFrames(2);
+        EXPECT_EQ(order, (std::vector<std::string>{"a", "b", "c", "a", "b", "c"}));
+        for (Probe* p : {a, b, c})
+            world().DestroyNow(&p->Owner());
+    }
+}
+
 TEST_F(Lifecycle, AFailureInAHookIsLoggedAndTheFrameGoesOn) {
     Probe* bad = MakeProbe("bad");
     Probe* good = MakeProbe("good");
