@@ -3,6 +3,7 @@
 
 #include "screens/flow/LevelFlowFixture.h"
 
+#include "core/ads/ShowHideBannerController.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "screens/ingame/GameCanvas.h"
@@ -120,5 +121,24 @@ TEST_P(BoosterButton, IsOfferedFromLevelFive) {
 INSTANTIATE_TEST_SUITE_P(Levels, BoosterButton,
                          ::testing::Values(BoosterCase{1, false}, BoosterCase{4, false}, BoosterCase{5, true},
                                            BoosterCase{12, true}));
+
+} // namespace
+
+namespace {
+
+TEST_F(LevelFlowTest, TheInGameBannerPlacementIsOnOnlyWhileTheScreenIsShown) {
+    SavedProgress(1);
+    OpenGamePlay();
+    GameCanvas* screen = GameCanvas::Setup();
+    ShowHideBannerController* banner = screen->bannerInGame.Get();
+    ASSERT_NE(banner, nullptr);
+    EXPECT_FALSE(banner->IsActiveAndEnabled());
+    TapToPlay();
+    EXPECT_TRUE(banner->IsActiveAndEnabled());
+    EXPECT_EQ(banner->Placement(), "ingame_banner");
+    KillCharacter();
+    Seconds(0.5f);
+    EXPECT_FALSE(banner->Enabled()) << "the screen closed with the death";
+}
 
 } // namespace
