@@ -1,4 +1,5 @@
 list(APPEND GAME_SOURCES
+  ${CMAKE_SOURCE_DIR}/src/liveops/LiveOpsPrefs.cpp
   ${CMAKE_SOURCE_DIR}/src/liveops/LiveOpsTypes.cpp
   ${CMAKE_SOURCE_DIR}/src/liveops/items/DefaultItemHandler.cpp
   ${CMAKE_SOURCE_DIR}/src/liveops/items/ItemManager.cpp
@@ -17,6 +18,7 @@ list(APPEND GAME_SOURCES
   ${CMAKE_SOURCE_DIR}/src/liveops/panels/UiPanelType.cpp
   ${CMAKE_SOURCE_DIR}/src/liveops/winstreak/WinStreakAnalytics.cpp
   ${CMAKE_SOURCE_DIR}/src/liveops/winstreak/WinStreakData.cpp
+  ${CMAKE_SOURCE_DIR}/src/liveops/dailyreward/DailyRewardData.cpp
   ${CMAKE_SOURCE_DIR}/src/liveops/dailyreward/utils/AnimationUtils.cpp
 )
 list(APPEND GAME_TEST_SOURCES
@@ -29,4 +31,5 @@ list(APPEND GAME_TEST_SOURCES
   ${CMAKE_SOURCE_DIR}/tests/liveops/winstreak/WinStreakAnalyticsTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/liveops/winstreak/WinStreakDataTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/liveops/dailyreward/AnimationUtilsTests.cpp
+  ${CMAKE_SOURCE_DIR}/tests/liveops/dailyreward/DailyRewardDataTests.cpp
 )
