@@ -54,26 +54,33 @@ struct FieldSlot {
     int depth = 0;
 };
 struct FieldIndex {
-    std::unordered_map<std::string_view, FieldSlot> byName;
-    size_t fields = 0; // of the whole chain when built; registering more fields rebuilds it
+    std::unordered_map<std::string, FieldSlot> byName;
+    // The field lists it was built from, type by type; a registry made again (as tests do) or more
+    // fields registered give other lists, and the index is built again.
+    std::vector<std::pair<const FieldInfo*, size_t>> built;
 };
+
+std::vector<std::pair<const FieldInfo*, size_t>> FieldLists(const TypeInfo& info) {
+    std::vector<std::pair<const FieldInfo*, size_t>> lists;
+    for (const TypeInfo* t = &info; t; t = t->base)
+        lists.emplace_back(t->fields.data(), t->fields.size());
+    return lists;
+}
 
 // Built once per type, so a template's component costs a look-up per member it names rather than
 // a search per field the type has.
-const FieldIndex& IndexOf(const TypeInfo& info) {
+const FieldIndex& IndexOf(const TypeInfo& info, bool rebuild) {
     static std::mutex mutex;
     static std::unordered_map<const TypeInfo*, FieldIndex> indices;
-    std::vector<const TypeInfo*> chain;
-    size_t fields = 0;
-    for (const TypeInfo* t = &info; t; t = t->base) {
-        chain.push_back(t);
-        fields += t->fields.size();
-    }
+    auto lists = FieldLists(info);
     std::lock_guard lock(mutex);
     FieldIndex& index = indices[&info];
-    if (index.fields == fields && (fields == 0 || !index.byName.empty())) return index;
+    if (!rebuild && index.built == lists) return index;
     index.byName.clear();
-    index.fields = fields;
+    index.built = lists;
+    std::vector<const TypeInfo*> chain;
+    for (const TypeInfo* t = &info; t; t = t->base)
+        chain.push_back(t);
     int order = 0;
     for (size_t d = chain.size(); d-- > 0;)
         for (const FieldInfo& f : chain[d]->fields)
@@ -89,23 +96,33 @@ bool ReadFields(const TypeInfo& info, void* self, const Json& object, ReadContex
         return std::any_of(reserved.begin(), reserved.end(), [&](const char* r) { return key == r; });
     };
     if (!object.is_object()) return true; // nothing names a field
-    const FieldIndex& index = IndexOf(info);
     struct Found {
         const FieldSlot* slot;
         const Json* value;
     };
     std::vector<Found> found;
     std::vector<const std::string*> unknown;
-    found.reserve(object.size());
-    for (auto it = object.begin(); it != object.end(); ++it) {
-        const std::string& key = it.key();
-        if (!key.empty() && key[0] == '$') continue;
-        if (isReserved(key)) continue;
-        if (auto slot = index.byName.find(key); slot != index.byName.end())
+    // False when the index names a field by a name it no longer has: the same lists refilled with
+    // other fields, as a registry made again gives. A member it does not know is looked up once more
+    // in an index built afresh before it is called unknown.
+    auto match = [&](const FieldIndex& index) {
+        found.clear();
+        unknown.clear();
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            const std::string& key = it.key();
+            if (!key.empty() && key[0] == '$') continue;
+            if (isReserved(key)) continue;
+            auto slot = index.byName.find(key);
+            if (slot == index.byName.end()) {
+                unknown.push_back(&key);
+                continue;
+            }
+            if (slot->second.field->name != key) return false;
             found.push_back({&slot->second, &it.value()});
-        else
-            unknown.push_back(&key);
-    }
+        }
+        return true;
+    };
+    if (!match(IndexOf(info, false)) || !unknown.empty()) match(IndexOf(info, true));
     // In registration order, base type first, each with `self` as the type that declared it.
     std::sort(found.begin(), found.end(),
               [](const Found& a, const Found& b) { return a.slot->order < b.slot->order; });
