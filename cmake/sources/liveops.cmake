@@ -19,6 +19,7 @@ list(APPEND GAME_SOURCES
   ${CMAKE_SOURCE_DIR}/src/liveops/winstreak/WinStreakAnalytics.cpp
   ${CMAKE_SOURCE_DIR}/src/liveops/winstreak/WinStreakData.cpp
   ${CMAKE_SOURCE_DIR}/src/liveops/dailyreward/DailyRewardData.cpp
+  ${CMAKE_SOURCE_DIR}/src/liveops/dailyreward/DailyRewardDay.cpp
   ${CMAKE_SOURCE_DIR}/src/liveops/dailyreward/utils/AnimationUtils.cpp
 )
 list(APPEND GAME_TEST_SOURCES
@@ -32,4 +33,5 @@ list(APPEND GAME_TEST_SOURCES
   ${CMAKE_SOURCE_DIR}/tests/liveops/winstreak/WinStreakDataTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/liveops/dailyreward/AnimationUtilsTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/liveops/dailyreward/DailyRewardDataTests.cpp
+  ${CMAKE_SOURCE_DIR}/tests/liveops/dailyreward/DailyRewardDayTests.cpp
 )

@@ -1,6 +1,7 @@
 #include "liveops/LiveOpsTypes.h"
 
 #include "engine/core/Registry.h"
+#include "liveops/dailyreward/DailyRewardDay.h"
 #include "liveops/items/DefaultItemHandler.h"
 #include "liveops/items/ItemManager.h"
 #include "liveops/items/ItemRegistry.h"
@@ -25,6 +26,7 @@ void RegisterLiveOpsTypes() {
     Models::TRXItemConfig::Register(r);
     Models::ItemRegistryEntry::Register(r);
     Models::ItemRegistry::Register(r);
+    Models::DailyRewardDay::Register(r);
     Models::DefaultItemHandler::Register(r);
     Models::CoinHandler::Register(r);
     Models::GemHandler::Register(r);
