@@ -3,7 +3,7 @@
 
 #include "gameplay/GamePlaySceneFixture.h"
 #include "levels/LevelFiles.h"
-#include "levels/LevelReplay.h"
+#include "solver/LevelReplay.h"
 
 #include "engine/system/Random.h"
 

@@ -1,4 +1,4 @@
-#include "levels/LevelReplay.h"
+#include "solver/LevelReplay.h"
 
 #include "engine/core/Json.h"
 #include "engine/core/Transform.h"
