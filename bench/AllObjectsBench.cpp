@@ -22,7 +22,7 @@ using namespace engine;
 namespace {
 
 // Every template a level may place; kinds added later go to the end of the list.
-const char* const kTemplates[] = {
+const char* const Templates[] = {
     "Objects/WoodenBox",
     "Objects/WoodenCrate",
     "Objects/GroundBox",
@@ -61,8 +61,8 @@ const char* const kTemplates[] = {
     "Enemies/Venom",
     "Enemies/Goblin",
 };
-constexpr float kCount = static_cast<float>(std::size(kTemplates));
-constexpr float kSpacing = 6.0f;
+constexpr float Count = static_cast<float>(std::size(Templates));
+constexpr float Spacing = 6.0f;
 
 template <typename Pool> void AddPool(World& world, const std::string& effect) {
     SceneObject* host = world.CreateObject(effect + " pool");
@@ -77,8 +77,8 @@ void MakeStage(BenchWorld& b) {
     SceneObject* floor = w.CreateObject("Floor");
     floor->SetTag("Ground");
     floor->SetLayer(Layers::NameToLayer("Ground"));
-    floor->transform.SetPosition({kSpacing * kCount / 2.0f, -0.5f, 0});
-    floor->AddComponent<BoxCollider>()->SetSize({kSpacing * (kCount + 2.0f), 1, 4});
+    floor->transform.SetPosition({Spacing * Count / 2.0f, -0.5f, 0});
+    floor->AddComponent<BoxCollider>()->SetSize({Spacing * (Count + 2.0f), 1, 4});
     AddPool<FxHitObjectProvider>(w, "Effects/FxHitObject");
     AddPool<FxBombProvider>(w, "Effects/FxBomb");
     AddPool<FxHitProvider>(w, "Effects/FxHit");
@@ -96,12 +96,12 @@ void MakeStage(BenchWorld& b) {
 SceneObject* BuildLevel(BenchWorld& b) {
     SceneObject* root = b.world->CreateObject("Level");
     float x = 0.0f;
-    for (const char* path : kTemplates) {
+    for (const char* path : Templates) {
         auto tpl = Resources::Load<Template>(path);
         if (!tpl) return nullptr;
         SceneObject* o = b.world->Instantiate(*tpl, &root->transform);
         o->transform.SetPosition({x, 1.0f, 0});
-        x += kSpacing;
+        x += Spacing;
     }
     // As the level does when it is played.
     for (BaseEnemy* enemy : root->GetComponentsInChildren<BaseEnemy>())
@@ -117,7 +117,7 @@ void AllObjectsFrame(benchmark::State& state) {
         b.Frame();
     for (auto _ : state)
         b.Frame();
-    state.counters["objects"] = static_cast<double>(std::size(kTemplates));
+    state.counters["objects"] = static_cast<double>(std::size(Templates));
 }
 BENCHMARK(AllObjectsFrame)->Name("AllObjects/Frame")->Unit(benchmark::kMicrosecond);
 

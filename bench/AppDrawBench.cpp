@@ -17,24 +17,24 @@
 
 namespace {
 
-constexpr int kWidth = 540;
-constexpr int kHeight = 960;
+constexpr int Width = 540;
+constexpr int Height = 960;
 
 // A hidden window with its GL context (no display needed), the renderer, and level 1 in play.
 class DrawBench {
 public:
     bool Start(benchmark::State& state) {
         std::string error;
-        if (!window.Open("bench", kWidth, kHeight, true, error)) {
+        if (!window.Open("bench", Width, Height, true, error)) {
             state.SkipWithError(error.c_str());
             return false;
         }
         renderer = std::make_unique<app::FrameRenderer>();
-        if (!renderer->Init() || !target.Create(kWidth, kHeight)) {
+        if (!renderer->Init() || !target.Create(Width, Height)) {
             state.SkipWithError("the renderer does not start");
             return false;
         }
-        engine::Screen::SetSize(kWidth, kHeight);
+        engine::Screen::SetSize(Width, Height);
         app::TextDrawer& text = renderer->Text();
         engine::TextMetrics::SetMeasure(
             [&text](const std::string& s, int size, engine::FontStyle style, float spacing) {
@@ -56,7 +56,7 @@ public:
         target.Bind();
         // Pictures and glyphs go up in the first frames; the benchmark measures the frames after.
         for (int i = 0; i < 3; ++i)
-            renderer->Draw(*world.world, kWidth, kHeight);
+            renderer->Draw(*world.world, Width, Height);
         glFinish();
         return true;
     }
@@ -81,7 +81,7 @@ void BM_AppDrawLevel1Frame(benchmark::State& state) {
     DrawBench b;
     if (!b.Start(state)) return;
     for (auto _ : state) {
-        b.renderer->Draw(*b.world.world, kWidth, kHeight);
+        b.renderer->Draw(*b.world.world, Width, Height);
         // Keeps the driver's queue from growing without bound; not part of the measure.
         state.PauseTiming();
         glFinish();
@@ -96,7 +96,7 @@ void BM_AppDrawLevel1FrameFinished(benchmark::State& state) {
     DrawBench b;
     if (!b.Start(state)) return;
     for (auto _ : state) {
-        b.renderer->Draw(*b.world.world, kWidth, kHeight);
+        b.renderer->Draw(*b.world.world, Width, Height);
         glFinish();
     }
     Report(state, *b.renderer);

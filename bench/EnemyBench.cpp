@@ -21,7 +21,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float kStep = 0.02f;
+constexpr float StepSeconds = 0.02f;
 
 void Counts(benchmark::internal::Benchmark* b) {
     for (int n : {10, 50, 200, 1000})
@@ -41,7 +41,7 @@ void EnemiesProject(benchmark::State& state, bool awake) {
         if (awake)
             for (RigidBody* body : bodies)
                 body->WakeUp();
-        b.Frame(kStep);
+        b.Frame(StepSeconds);
     }
     state.counters["asleep"] = static_cast<double>(sleeping) / count;
 }
@@ -54,7 +54,7 @@ void EnemiesRaw(benchmark::State& state, bool awake) {
     RawBulletWorld raw;
     raw.AddScene(RawScene::Capture(*b.world));
     for (int i = 0; i < 150; ++i)
-        raw.Step(kStep);
+        raw.Step(StepSeconds);
     int sleeping = 0, dynamic = 0;
     auto& objects = raw.Dynamics().getCollisionObjectArray();
     for (int i = 0; i < objects.size(); ++i)
@@ -64,7 +64,7 @@ void EnemiesRaw(benchmark::State& state, bool awake) {
         }
     for (auto _ : state) {
         if (awake) raw.WakeAll();
-        raw.Step(kStep);
+        raw.Step(StepSeconds);
     }
     state.counters["asleep"] = dynamic ? static_cast<double>(sleeping) / dynamic : 0.0;
 }
@@ -80,7 +80,7 @@ void EnemiesStepProject(benchmark::State& state, bool awake) {
         if (awake)
             for (RigidBody* body : bodies)
                 body->WakeUp();
-        physics->OnSimulate(kStep);
+        physics->OnSimulate(StepSeconds);
     }
 }
 
@@ -116,7 +116,7 @@ void RaycastRaw(benchmark::State& state) {
         return state.SkipWithError("the enemies did not load");
     RawBulletWorld raw;
     raw.AddScene(RawScene::Capture(*b.world));
-    raw.Step(kStep);
+    raw.Step(StepSeconds);
     float angle = 0.0f;
     for (auto _ : state) {
         btVector3 from(0, 1, 4);
@@ -158,7 +158,7 @@ void TeardownRaw(benchmark::State& state) {
     for (auto _ : state) {
         auto raw = std::make_unique<RawBulletWorld>();
         raw->AddScene(scene);
-        raw->Step(kStep);
+        raw->Step(StepSeconds);
         auto start = std::chrono::steady_clock::now();
         raw.reset();
         std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;

@@ -45,7 +45,7 @@ App::~App() {
 }
 
 std::string App::FirstScene() {
-    return engine::Resources::Exists(std::string("Scenes/") + kLoadingScene) ? kLoadingScene : kGamePlayScene;
+    return engine::Resources::Exists(std::string("Scenes/") + LoadingScene) ? LoadingScene : GamePlayScene;
 }
 
 bool App::Start() {
@@ -87,7 +87,7 @@ bool App::Start() {
     _world->AddSystem(std::make_unique<DrawSystem>(*this));
     // A developer's level is played in the gameplay scene, so it skips the loading screen.
     std::string scene = !_options.scene.empty() ? _options.scene
-                        : _options.level > 0    ? kGamePlayScene
+                        : _options.level > 0    ? GamePlayScene
                                                 : FirstScene();
     if (!_world->LoadScene(scene)) {
         _startError = "the scene " + scene + " does not load (see the log above)";

@@ -28,8 +28,8 @@ namespace app {
 
 class App {
 public:
-    static constexpr const char* kLoadingScene = "Loading";
-    static constexpr const char* kGamePlayScene = "GamePlay";
+    static constexpr const char* LoadingScene = "Loading";
+    static constexpr const char* GamePlayScene = "GamePlay";
 
     explicit App(AppOptions options);
     ~App();

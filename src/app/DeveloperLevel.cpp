@@ -12,9 +12,9 @@ namespace app {
 
 namespace {
 // Frames the loaded level runs before play starts, so its objects have started.
-constexpr int kSettleFrames = 3;
+constexpr int SettleFrames = 3;
 // Frames to wait for the gameplay scene before giving up.
-constexpr int kSceneWaitFrames = 900;
+constexpr int SceneWaitFrames = 900;
 } // namespace
 
 void DeveloperLevel::BeforeFrame() {
@@ -25,7 +25,7 @@ void DeveloperLevel::BeforeFrame() {
         if (GameController::Instance) {
             _step = Step::Load;
             _frames = 0;
-        } else if (++_frames > kSceneWaitFrames) {
+        } else if (++_frames > SceneWaitFrames) {
             _step = Step::Load;
         }
         return;
@@ -44,7 +44,7 @@ void DeveloperLevel::BeforeFrame() {
         return;
     }
     case Step::Settle:
-        if (++_frames < kSettleFrames) return;
+        if (++_frames < SettleFrames) return;
         GamePlayData::isPlay = true;
         EventDispatcher::Instance()->PostEvent(EventID::PlayGame);
         _step = Step::Playing;

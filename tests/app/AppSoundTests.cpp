@@ -15,7 +15,7 @@
 
 namespace {
 
-const std::string* const kGameSounds[] = {
+const std::string* const GameSounds[] = {
     &GameSound::AttackInShield,
     &GameSound::BombExplode,
     &GameSound::BulletHit,
@@ -61,8 +61,8 @@ protected:
 };
 
 TEST_F(AppSound, EveryGameSoundHasAClipTheMixerReads) {
-    EXPECT_EQ(std::size(kGameSounds), 32u);
-    for (const std::string* name : kGameSounds)
+    EXPECT_EQ(std::size(GameSounds), 32u);
+    for (const std::string* name : GameSounds)
         EXPECT_TRUE(App().Audio().HasClip(*name)) << "no clip for " << *name;
     EXPECT_EQ(App().Audio().ClipCount(), 32);
 }
@@ -105,7 +105,7 @@ TEST(SoundClips, AreTheSynthesisersOutputForTheCommittedRecipes) {
          std::filesystem::directory_iterator(std::string(WEBROPE_SOURCE_DIR) + "/assets/Sounds"))
         files.insert(entry.path().stem().string());
     EXPECT_EQ(names, files);
-    for (const std::string* name : kGameSounds)
+    for (const std::string* name : GameSounds)
         EXPECT_TRUE(names.count(*name)) << "no recipe for " << *name;
 }
 

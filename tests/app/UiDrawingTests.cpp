@@ -16,7 +16,7 @@ namespace {
 
 // A white page over the scene, with the elements under test on it; the scaler halves the
 // 1080 x 1920 reference units on the 540 x 960 screen.
-const char* kPage = R"({"name": "Page", "children": [
+const char* PageJson = R"({"name": "Page", "children": [
   {"name": "Back", "components": [{"type": "Canvas", "sortingOrder": 1}, {"type": "CanvasScaler"}],
    "children": [
     {"name": "White", "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
@@ -46,7 +46,7 @@ protected:
         Start({}, false);
         // The page is made before the later canvas in the hierarchy, so only the sorting order can
         // put the front canvas on top.
-        page = App().World().Instantiate(Template("page", Json::parse(kPage)));
+        page = App().World().Instantiate(Template("page", Json::parse(PageJson)));
         Frames(2);
         frame = Capture();
     }

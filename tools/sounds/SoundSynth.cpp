@@ -8,8 +8,8 @@ namespace tools {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-const char* const kWaves[] = {"sine", "square", "triangle", "saw", "noise"};
+constexpr double Pi = 3.14159265358979323846;
+const char* const Waves[] = {"sine", "square", "triangle", "saw", "noise"};
 
 bool ReadLayer(const nlohmann::json& j, SoundLayer& layer, std::string& error) {
     if (!j.is_object()) {
@@ -17,7 +17,7 @@ bool ReadLayer(const nlohmann::json& j, SoundLayer& layer, std::string& error) {
         return false;
     }
     layer.wave = j.value("wave", layer.wave);
-    if (std::find(std::begin(kWaves), std::end(kWaves), layer.wave) == std::end(kWaves)) {
+    if (std::find(std::begin(Waves), std::end(Waves), layer.wave) == std::end(Waves)) {
         error = "wave '" + layer.wave + "' is not sine, square, triangle, saw or noise";
         return false;
     }
@@ -85,7 +85,7 @@ double Wave(const std::string& wave, double phase) {
     if (wave == "square") return p < 0.5 ? 1.0 : -1.0;
     if (wave == "triangle") return p < 0.5 ? 4.0 * p - 1.0 : 3.0 - 4.0 * p;
     if (wave == "saw") return 2.0 * p - 1.0;
-    return std::sin(2.0 * kPi * p);
+    return std::sin(2.0 * Pi * p);
 }
 
 } // namespace
@@ -132,18 +132,18 @@ std::vector<int16_t> SoundSynth::Render(const SoundRecipe& recipe) {
     float end = 0.0f;
     for (const SoundLayer& l : recipe.layers)
         end = std::max(end, l.start + l.length);
-    std::vector<double> mix(static_cast<size_t>(std::ceil(end * kSampleRate)) + 1, 0.0);
+    std::vector<double> mix(static_cast<size_t>(std::ceil(end * SampleRate)) + 1, 0.0);
     for (const SoundLayer& l : recipe.layers) {
-        size_t first = static_cast<size_t>(l.start * kSampleRate);
-        size_t count = static_cast<size_t>(l.length * kSampleRate);
+        size_t first = static_cast<size_t>(l.start * SampleRate);
+        size_t count = static_cast<size_t>(l.length * SampleRate);
         double phase = 0.0, filtered = 0.0;
         uint32_t noise = l.seed * 2654435761u + 1u;
         for (size_t i = 0; i < count && first + i < mix.size(); ++i) {
-            double t = static_cast<double>(i) / kSampleRate;
+            double t = static_cast<double>(i) / SampleRate;
             double u = static_cast<double>(i) / static_cast<double>(count);
             double hz = l.fromHz * std::pow(static_cast<double>(l.toHz) / l.fromHz, u);
             if (l.vibratoHz > 0.0f)
-                hz *= std::pow(2.0, l.vibratoSemitones * std::sin(2.0 * kPi * l.vibratoHz * t) / 12.0);
+                hz *= std::pow(2.0, l.vibratoSemitones * std::sin(2.0 * Pi * l.vibratoHz * t) / 12.0);
             double value;
             if (l.wave == "noise") {
                 noise ^= noise << 13;
@@ -151,11 +151,11 @@ std::vector<int16_t> SoundSynth::Render(const SoundRecipe& recipe) {
                 noise ^= noise << 5;
                 double white = static_cast<double>(noise) / 2147483648.0 - 1.0;
                 // One-pole low-pass at the swept cut-off.
-                double a = 1.0 - std::exp(-2.0 * kPi * hz / kSampleRate);
+                double a = 1.0 - std::exp(-2.0 * Pi * hz / SampleRate);
                 filtered += a * (white - filtered);
                 value = filtered * 2.0;
             } else {
-                phase += hz / kSampleRate;
+                phase += hz / SampleRate;
                 value = Wave(l.wave, phase);
             }
             double rise = l.attack > 0.0f ? std::min(1.0, t / l.attack) : 1.0;
@@ -196,8 +196,8 @@ std::vector<uint8_t> SoundSynth::Wav(const std::vector<int16_t>& samples) {
     u32(16);
     u16(1); // PCM
     u16(1); // mono
-    u32(kSampleRate);
-    u32(kSampleRate * 2);
+    u32(SampleRate);
+    u32(SampleRate * 2);
     u16(2);
     u16(16);
     text("data");

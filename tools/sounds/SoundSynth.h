@@ -32,7 +32,7 @@ struct SoundRecipe {
 
 class SoundSynth {
 public:
-    static constexpr int kSampleRate = 22050;
+    static constexpr int SampleRate = 22050;
 
     // Recipes from {"sounds": [{"name", "volume", "layers": [...], "notes": [...]}]}; false with
     // `error` naming the sound and the field for anything wrong.

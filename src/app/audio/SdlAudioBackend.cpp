@@ -11,7 +11,7 @@
 namespace app {
 
 namespace {
-constexpr int kChannels = 16;
+constexpr int Channels = 16;
 }
 
 SdlAudioBackend::~SdlAudioBackend() {
@@ -35,7 +35,7 @@ bool SdlAudioBackend::Open(const std::string& folder) {
         return false;
     }
     _open = true;
-    Mix_AllocateChannels(kChannels);
+    Mix_AllocateChannels(Channels);
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
         if (entry.path().extension() != ".wav") continue;

@@ -34,10 +34,10 @@ void SdlHapticsBackend::Rumble(engine::HapticPreset preset, float& strength, Uin
     };
     // In the order of HapticPreset: selection, success, warning, failure, light, medium, heavy,
     // rigid and soft impacts.
-    static constexpr Shape kShapes[] = {{0.2f, 20},  {0.5f, 80},  {0.6f, 100}, {0.8f, 150}, {0.3f, 30},
-                                        {0.55f, 40}, {0.85f, 60}, {1.0f, 25},  {0.4f, 70}};
+    static constexpr Shape Shapes[] = {{0.2f, 20},  {0.5f, 80},  {0.6f, 100}, {0.8f, 150}, {0.3f, 30},
+                                       {0.55f, 40}, {0.85f, 60}, {1.0f, 25},  {0.4f, 70}};
     auto index = static_cast<size_t>(preset);
-    const Shape& shape = index < std::size(kShapes) ? kShapes[index] : kShapes[5];
+    const Shape& shape = index < std::size(Shapes) ? Shapes[index] : Shapes[5];
     strength = shape.strength;
     milliseconds = shape.milliseconds;
 }

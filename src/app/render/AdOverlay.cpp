@@ -16,10 +16,10 @@ using engine::Rect;
 
 namespace {
 
-const Color kCard{0.07f, 0.09f, 0.13f, 1.0f};
-const Color kStrip{0.93f, 0.93f, 0.88f, 0.96f};
-const Color kInk{0.1f, 0.1f, 0.12f, 1.0f};
-const Color kAccent{0.98f, 0.76f, 0.2f, 1.0f};
+const Color Card{0.07f, 0.09f, 0.13f, 1.0f};
+const Color Strip{0.93f, 0.93f, 0.88f, 0.96f};
+const Color Ink{0.1f, 0.1f, 0.12f, 1.0f};
+const Color Accent{0.98f, 0.76f, 0.2f, 1.0f};
 
 // A rectangle given from the top-left corner of the screen, turned to the bottom-left origin.
 Rect FromTop(float x, float y, float w, float h, int screenHeight) {
@@ -126,14 +126,14 @@ void AdOverlay::Draw(SpriteBatch& batch, TextDrawer& text, GlyphAtlas& atlas, in
     float unit = std::min(W, H) / 20.0f;
     for (const AdStrip& strip : Strips(width, height)) {
         batch.SetTexture(atlas.WhiteTexture());
-        batch.Rect(strip.rect, white, white, kStrip);
-        Label(text, batch, strip.label, strip.rect, std::min(strip.rect.height * 0.4f, unit * 0.9f), kInk);
+        batch.Rect(strip.rect, white, white, Strip);
+        Label(text, batch, strip.label, strip.rect, std::min(strip.rect.height * 0.4f, unit * 0.9f), Ink);
     }
     std::optional<sdk::ShowingAd> ad = sdk::AdScreen::Showing();
     if (!ad) return;
     batch.SetTexture(atlas.WhiteTexture());
-    batch.Rect({0, 0, W, H}, white, white, kCard);
-    Label(text, batch, ad->network, {0, H * 0.55f, W, H * 0.15f}, unit * 1.6f, kAccent);
+    batch.Rect({0, 0, W, H}, white, white, Card);
+    Label(text, batch, ad->network, {0, H * 0.55f, W, H * 0.15f}, unit * 1.6f, Accent);
     Label(text, batch, "Test " + ad->format + " ad", {0, H * 0.47f, W, H * 0.08f}, unit * 0.9f,
           Color::White());
     if (!ad->placement.empty())
@@ -143,7 +143,7 @@ void AdOverlay::Draw(SpriteBatch& batch, TextDrawer& text, GlyphAtlas& atlas, in
     Rect close = CloseButton(width, height);
     batch.SetTexture(atlas.WhiteTexture());
     batch.Rect(close, white, white, Color{0.9f, 0.9f, 0.92f, 1.0f});
-    Label(text, batch, "X", close, close.height * 0.6f, kInk);
+    Label(text, batch, "X", close, close.height * 0.6f, Ink);
 }
 
 bool AdOverlay::HandlePointer(bool down, engine::Vec2 screen, int width, int height) {

@@ -24,7 +24,7 @@ const char* StyleSuffix(engine::FontStyle style, bool italicName) {
 }
 
 // Stands in for a character the font does not have.
-constexpr uint32_t kReplacement = '?';
+constexpr uint32_t Replacement = '?';
 
 } // namespace
 
@@ -42,7 +42,7 @@ bool FontLibrary::Init(const std::string& folder) {
         return false;
     }
     _started = true;
-    std::string path = _folder + "/" + kDefaultFamily + ".ttf";
+    std::string path = _folder + "/" + DefaultFamily + ".ttf";
     if (!std::filesystem::exists(path)) {
         engine::Log::Error("text: the font ", path,
                            " is missing (Debian package fonts-dejavu-core); texts are not drawn");
@@ -54,7 +54,7 @@ bool FontLibrary::Init(const std::string& folder) {
 std::string FontLibrary::FilePath(const std::string& family, engine::FontStyle style) {
     auto key = std::make_pair(family, static_cast<int>(style));
     if (auto it = _paths.find(key); it != _paths.end()) return it->second;
-    std::string name = family.empty() ? kDefaultFamily : family;
+    std::string name = family.empty() ? DefaultFamily : family;
     std::string found;
     for (bool italicName : {false, true}) {
         std::string candidate = _folder + "/" + name + StyleSuffix(style, italicName) + ".ttf";
@@ -64,7 +64,7 @@ std::string FontLibrary::FilePath(const std::string& family, engine::FontStyle s
         }
     }
     if (found.empty() && !family.empty()) {
-        engine::Log::Warning("text: no font '", family, "' in ", _folder, "; using ", kDefaultFamily);
+        engine::Log::Warning("text: no font '", family, "' in ", _folder, "; using ", DefaultFamily);
         found = FilePath("", style);
     } else if (found.empty() && style != engine::FontStyle::Normal) {
         found = FilePath("", engine::FontStyle::Normal);
@@ -75,7 +75,7 @@ std::string FontLibrary::FilePath(const std::string& family, engine::FontStyle s
 
 FontFace* FontLibrary::Face(const std::string& family, engine::FontStyle style, int pixels) {
     if (!_started) return nullptr;
-    pixels = std::clamp(pixels, 1, kMaxPixels);
+    pixels = std::clamp(pixels, 1, MaxPixels);
     std::string path = FilePath(family, style);
     if (path.empty()) return nullptr;
     auto key = std::make_pair(path, pixels);
@@ -99,7 +99,7 @@ FontFace* FontLibrary::Face(const std::string& family, engine::FontStyle style, 
 Glyph& FontLibrary::Entry(FontFace& face, uint32_t codepoint) {
     if (auto it = face.glyphs.find(codepoint); it != face.glyphs.end()) return it->second;
     Glyph glyph;
-    glyph.source = TTF_GlyphIsProvided32(face.font, codepoint) ? codepoint : kReplacement;
+    glyph.source = TTF_GlyphIsProvided32(face.font, codepoint) ? codepoint : Replacement;
     int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
     if (TTF_GlyphMetrics32(face.font, glyph.source, &minX, &maxX, &minY, &maxY, &advance) == 0)
         glyph.advance = advance;

@@ -38,9 +38,9 @@ struct FontFace {
 
 class FontLibrary {
 public:
-    static constexpr const char* kDefaultFolder = "/usr/share/fonts/truetype/dejavu";
-    static constexpr const char* kDefaultFamily = "DejaVuSans";
-    static constexpr int kMaxPixels = 256;
+    static constexpr const char* DefaultFolder = "/usr/share/fonts/truetype/dejavu";
+    static constexpr const char* DefaultFamily = "DejaVuSans";
+    static constexpr int MaxPixels = 256;
 
     explicit FontLibrary(GlyphAtlas& atlas) : _atlas(atlas) {}
     ~FontLibrary();
@@ -48,8 +48,8 @@ public:
     FontLibrary& operator=(const FontLibrary&) = delete;
 
     // False (logged) when SDL_ttf does not start or the default font is missing.
-    bool Init(const std::string& folder = kDefaultFolder);
-    // The face of a family ("" for DejaVu Sans) and style at a pixel size (clamped to 1..kMaxPixels);
+    bool Init(const std::string& folder = DefaultFolder);
+    // The face of a family ("" for DejaVu Sans) and style at a pixel size (clamped to 1..MaxPixels);
     // an unknown family falls back to DejaVu Sans with a warning. Null only when no font opens.
     FontFace* Face(const std::string& family, engine::FontStyle style, int pixels);
     // The glyph's advance, without drawing it.

@@ -32,7 +32,7 @@ public:
 
     FrameRenderer();
     // False (logged) when a shader does not build. Missing fonts only leave texts out.
-    bool Init(const std::string& fontFolder = FontLibrary::kDefaultFolder);
+    bool Init(const std::string& fontFolder = FontLibrary::DefaultFolder);
     void Draw(engine::World& world, int width, int height);
     const Counters& LastFrame() const { return _counters; }
 

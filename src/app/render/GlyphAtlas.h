@@ -20,7 +20,7 @@ struct AtlasSlot {
 
 class GlyphAtlas {
 public:
-    static constexpr int kPageSize = 1024;
+    static constexpr int PageSize = 1024;
 
     GlyphAtlas() = default;
     ~GlyphAtlas();

@@ -11,7 +11,7 @@ using engine::Vec3;
 
 namespace {
 
-const char* kVertex = R"(#version 300 es
+const char* Vertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aWorld0;
@@ -33,7 +33,7 @@ void main() {
 }
 )";
 
-const char* kFragment = R"(#version 300 es
+const char* Fragment = R"(#version 300 es
 precision mediump float;
 in vec3 vNormal;
 in vec4 vColor;
@@ -48,9 +48,9 @@ void main() {
 )";
 
 // From the upper right, in front of the scene: faces turned to the camera get the full colour.
-const Vec3 kToLight = Vec3(0.3f, 0.6f, -1.0f).Normalized();
-constexpr float kAmbient = 0.6f;
-constexpr float kDiffuse = 0.5f;
+const Vec3 ToLight = Vec3(0.3f, 0.6f, -1.0f).Normalized();
+constexpr float Ambient = 0.6f;
+constexpr float Diffuse = 0.5f;
 
 // The inverse transpose of the matrix's upper 3x3, column-major: it carries normals through scale.
 void NormalMatrix(const engine::Mat4& m, float out[9]) {
@@ -78,7 +78,7 @@ void NormalMatrix(const engine::Mat4& m, float out[9]) {
 } // namespace
 
 float MeshDrawer::Shade(const Vec3& normal) {
-    return std::min(kAmbient + kDiffuse * std::max(Vec3::Dot(normal.Normalized(), kToLight), 0.0f), 1.0f);
+    return std::min(Ambient + Diffuse * std::max(Vec3::Dot(normal.Normalized(), ToLight), 0.0f), 1.0f);
 }
 
 MeshDrawer::~MeshDrawer() {
@@ -90,12 +90,12 @@ MeshDrawer::~MeshDrawer() {
 }
 
 bool MeshDrawer::Init() {
-    if (!_program.Build("mesh", kVertex, kFragment)) return false;
+    if (!_program.Build("mesh", Vertex, Fragment)) return false;
     _viewProjection = _program.Uniform("uViewProjection");
     _toLight = _program.Uniform("uToLight");
     _ambient = _program.Uniform("uAmbient");
     _diffuse = _program.Uniform("uDiffuse");
-    for (int i = 0; i < kShapeCount; ++i) {
+    for (int i = 0; i < ShapeCount; ++i) {
         PrimitiveMesh mesh = PrimitiveMesh::Build(static_cast<engine::PrimitiveShape>(i));
         Shape& s = _shapes[static_cast<size_t>(i)];
         glGenVertexArrays(1, &s.vao);
@@ -160,7 +160,7 @@ void MeshDrawer::Add(engine::PrimitiveShape shape, const engine::Mat4& world, co
     instance.color[2] = color.b;
     instance.color[3] = color.a;
     int index = static_cast<int>(shape);
-    if (index < 0 || index >= kShapeCount) return;
+    if (index < 0 || index >= ShapeCount) return;
     if (color.a >= 1.0f) {
         _shapes[static_cast<size_t>(index)].opaque.push_back(instance);
         return;
@@ -181,9 +181,9 @@ void MeshDrawer::Upload(Shape& s, const Instance* data, size_t count) {
 void MeshDrawer::Draw() {
     glUseProgram(_program.Id());
     glUniformMatrix4fv(_viewProjection, 1, GL_FALSE, _viewProjectionMatrix.m);
-    glUniform3f(_toLight, kToLight.x, kToLight.y, kToLight.z);
-    glUniform1f(_ambient, kAmbient);
-    glUniform1f(_diffuse, kDiffuse);
+    glUniform3f(_toLight, ToLight.x, ToLight.y, ToLight.z);
+    glUniform1f(_ambient, Ambient);
+    glUniform1f(_diffuse, Diffuse);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);

@@ -15,7 +15,7 @@ namespace app {
 
 class MeshDrawer {
 public:
-    static constexpr int kShapeCount = 6;
+    static constexpr int ShapeCount = 6;
 
     MeshDrawer() = default;
     ~MeshDrawer();
@@ -55,7 +55,7 @@ private:
 
     ShaderProgram _program;
     GLint _viewProjection = -1, _toLight = -1, _ambient = -1, _diffuse = -1;
-    std::array<Shape, kShapeCount> _shapes;
+    std::array<Shape, ShapeCount> _shapes;
     std::vector<SeeThrough> _seeThrough;
     std::vector<Instance> _run;
     engine::Mat4 _viewProjectionMatrix;

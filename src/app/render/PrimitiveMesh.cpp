@@ -8,8 +8,8 @@ using engine::Vec3;
 
 namespace {
 
-constexpr int kAround = 16;    // segments around round shapes
-constexpr int kHalfStacks = 4; // rings from a pole to the equator
+constexpr int Around = 16;    // segments around round shapes
+constexpr int HalfStacks = 4; // rings from a pole to the equator
 
 class Builder {
 public:
@@ -38,33 +38,33 @@ public:
         uint16_t c = Vertex(centre + u + v, normal), d = Vertex(centre - u + v, normal);
         Quad(a, b, c, d);
     }
-    // A ring of kAround + 1 vertices (the seam repeated) at height y; returns the first index.
+    // A ring of Around + 1 vertices (the seam repeated) at height y; returns the first index.
     uint16_t Ring(float y, float radius, float normalY, float normalRadius) {
         uint16_t first = static_cast<uint16_t>(_mesh.vertices.size());
-        for (int i = 0; i <= kAround; ++i) {
-            float a = 2.0f * engine::Mathf::Pi * static_cast<float>(i) / kAround;
+        for (int i = 0; i <= Around; ++i) {
+            float a = 2.0f * engine::Mathf::Pi * static_cast<float>(i) / Around;
             float c = std::cos(a), s = std::sin(a);
             Vertex({radius * c, y, radius * s}, {normalRadius * c, normalY, normalRadius * s});
         }
         return first;
     }
     void Band(uint16_t lower, uint16_t upper) {
-        for (int i = 0; i < kAround; ++i)
+        for (int i = 0; i < Around; ++i)
             Quad(static_cast<uint16_t>(lower + i), static_cast<uint16_t>(lower + i + 1),
                  static_cast<uint16_t>(upper + i + 1), static_cast<uint16_t>(upper + i));
     }
     // A fan from a centre vertex to a ring.
     void Cap(Vec3 centre, Vec3 normal, uint16_t ring) {
         uint16_t mid = Vertex(centre, normal);
-        for (int i = 0; i < kAround; ++i)
+        for (int i = 0; i < Around; ++i)
             Triangle(mid, static_cast<uint16_t>(ring + i), static_cast<uint16_t>(ring + i + 1));
     }
     // Rings of a sphere of radius 0.5 from one pole to the equator, the sphere centred at height
     // `centreY`; `sign` +1 for the upper half. Returns the equator ring.
     uint16_t Hemisphere(float centreY, float sign) {
         uint16_t previous = 0;
-        for (int k = 0; k <= kHalfStacks; ++k) {
-            float polar = 0.5f * engine::Mathf::Pi * static_cast<float>(k) / kHalfStacks; // 0 at the pole
+        for (int k = 0; k <= HalfStacks; ++k) {
+            float polar = 0.5f * engine::Mathf::Pi * static_cast<float>(k) / HalfStacks; // 0 at the pole
             float ny = std::cos(polar) * sign, nr = std::sin(polar);
             uint16_t ring = Ring(centreY + 0.5f * ny, 0.5f * nr, ny, nr);
             if (k > 0) Band(previous, ring);

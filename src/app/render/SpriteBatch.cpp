@@ -9,7 +9,7 @@ namespace app {
 
 namespace {
 
-const char* kVertex = R"(#version 300 es
+const char* Vertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
@@ -23,7 +23,7 @@ void main() {
 }
 )";
 
-const char* kFragment = R"(#version 300 es
+const char* Fragment = R"(#version 300 es
 precision mediump float;
 in vec2 vUv;
 in vec4 vColor;
@@ -46,7 +46,7 @@ SpriteBatch::~SpriteBatch() {
 }
 
 bool SpriteBatch::Init() {
-    if (!_program.Build("sprite batch", kVertex, kFragment)) return false;
+    if (!_program.Build("sprite batch", Vertex, Fragment)) return false;
     _matrixUniform = _program.Uniform("uMatrix");
     _textureUniform = _program.Uniform("uTexture");
     glGenVertexArrays(1, &_vao);

@@ -14,7 +14,7 @@ using engine::Vec2;
 
 namespace {
 
-constexpr float kTau = 2.0f * engine::Mathf::Pi;
+constexpr float Tau = 2.0f * engine::Mathf::Pi;
 
 // Where a ray from `p` (inside or on the unit square) along angle `a` leaves the square.
 Vec2 Exit(Vec2 p, float a) {
@@ -29,8 +29,8 @@ Vec2 Exit(Vec2 p, float a) {
 }
 
 float Wrap(float a) {
-    a = std::fmod(a, kTau);
-    return a < 0.0f ? a + kTau : a;
+    a = std::fmod(a, Tau);
+    return a < 0.0f ? a + Tau : a;
 }
 
 } // namespace
@@ -72,7 +72,7 @@ void UiDrawer::FilledShape(int method, int origin, bool clockwise, float fill, s
         } else {
             pivot = {0.5f, 0.5f};
             start = outward;
-            sweep = clockwise ? -kTau : kTau;
+            sweep = clockwise ? -Tau : Tau;
         }
     }
     float covered = std::fabs(sweep) * fill;

@@ -9,7 +9,7 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 
 namespace {
-const char* const kGrayProperty = "_GrayScaleAmount";
+const char* const GrayProperty = "_GrayScaleAmount";
 }
 
 void GraySkin::SetGrayMaterial() {
@@ -29,11 +29,11 @@ engine::Sequence GraySkin::FadeGray() {
     // The value lives on the one shared material, so every body wearing it shows the same amount.
     float elapsed = 0.0f;
     while (elapsed < duration) {
-        grayMaterial->SetFloat(kGrayProperty, elapsed / duration);
+        grayMaterial->SetFloat(GrayProperty, elapsed / duration);
         co_await engine::Wait::PhysicsStep();
         elapsed += engine::Time::PhysicsStep();
     }
-    grayMaterial->SetFloat(kGrayProperty, 1.0f);
+    grayMaterial->SetFloat(GrayProperty, 1.0f);
 }
 
 void GraySkin::Register(engine::Registry& r) {

@@ -8,7 +8,7 @@
 namespace engine {
 
 namespace {
-constexpr float kMinDistance = 1e-5f;
+constexpr float MinDistance = 1e-5f;
 } // namespace
 
 void AimSolver::OnEnable() {
@@ -55,7 +55,7 @@ void AimSolver::UpdateSolver() {
             if (!bone) continue;
             const Vec3 pointing = aimed->transform.TransformDirection(axis);
             const Vec3 wanted = at - aimed->transform.Position();
-            if (wanted.Length() <= kMinDistance || pointing.Length() <= kMinDistance) return;
+            if (wanted.Length() <= MinDistance || pointing.Length() <= MinDistance) return;
             bone->transform.SetRotation(Quat::FromToRotation(pointing, wanted) * bone->transform.Rotation());
         }
     }

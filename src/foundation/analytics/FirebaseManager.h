@@ -81,7 +81,7 @@ public:
 private:
     FirebaseManager();
     friend class LazyInstance<FirebaseManager>;
-    static constexpr const char* kStaticStateName = "RerozevavFoundation.FirebaseManager";
+    static constexpr const char* StaticStateName = "RerozevavFoundation.FirebaseManager";
     static void BeforeReset();
 
     void OnDependencyCheck(sdk::DependencyStatus status, bool initializeFirebaseMessaging);

@@ -55,7 +55,7 @@ public:
 private:
     MMPManager() = default;
     friend class LazyInstance<MMPManager>;
-    static constexpr const char* kStaticStateName = "RerozevavFoundation.MMPManager";
+    static constexpr const char* StaticStateName = "RerozevavFoundation.MMPManager";
 
     std::function<void(const std::string&)> _deferredDeepLinkCallback;
     std::int64_t _attRequestedTimestamp = 0;

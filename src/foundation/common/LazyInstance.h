@@ -1,6 +1,6 @@
 #pragma once
 // The process-wide instance of a manager `T`: made on first use under s_lock (tested before and after
-// taking it) and deleted when a test world resets the static state under T::kStaticStateName.
+// taking it) and deleted when a test world resets the static state under T::StaticStateName.
 // T::BeforeReset() runs first, outside the lock. `T` befriends this class, so its constructor,
 // destructor and hooks can stay private.
 
@@ -20,7 +20,7 @@ public:
         instance = s_instance.load(std::memory_order_relaxed);
         if (!instance) {
             static const bool registered =
-                (engine::StaticState::AddReset(T::kStaticStateName, &LazyInstance::ResetForTests), true);
+                (engine::StaticState::AddReset(T::StaticStateName, &LazyInstance::ResetForTests), true);
             (void)registered;
             instance = new T();
             s_instance.store(instance, std::memory_order_release);

@@ -27,7 +27,7 @@ public:
 private:
     TRXConsentManager();
     friend class LazyInstance<TRXConsentManager>;
-    static constexpr const char* kStaticStateName = "RerozevavFoundation.TRXConsentManager";
+    static constexpr const char* StaticStateName = "RerozevavFoundation.TRXConsentManager";
     static void BeforeReset();
 
     std::unique_ptr<IConsentAdapter> _consentAdapter;

@@ -79,7 +79,7 @@ public:
 private:
     CrossPromotionAdManager() = default;
     friend class LazyInstance<CrossPromotionAdManager>;
-    static constexpr const char* kStaticStateName = "RerozevavFoundation.CrossPromotionAdManager";
+    static constexpr const char* StaticStateName = "RerozevavFoundation.CrossPromotionAdManager";
     // Ends the generation before the instance goes, so no answer meant for it finds its successor.
     static void BeforeReset();
 

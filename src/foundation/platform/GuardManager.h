@@ -24,7 +24,7 @@ public:
 private:
     GuardManager() = default;
     friend class LazyInstance<GuardManager>;
-    static constexpr const char* kStaticStateName = "RerozevavFoundation.GuardManager";
+    static constexpr const char* StaticStateName = "RerozevavFoundation.GuardManager";
 
     bool _currentVPNActive = false;
     std::int64_t _lastCheckTimestamp = -1; // Unix seconds of the last check; -1 before the first

@@ -7,7 +7,7 @@ namespace RerozevavFoundation::Util {
 
 namespace {
 
-constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+constexpr std::string_view Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
 int ValueOf(char c) {
     if (c >= 'A' && c <= 'Z') return c - 'A';
@@ -33,10 +33,10 @@ std::string Base64::Encode(std::string_view bytes) {
         std::uint32_t group = 0;
         for (std::size_t k = 0; k < 3; ++k)
             group = group << 8 | (k < count ? static_cast<unsigned char>(bytes[i + k]) : 0u);
-        out += kAlphabet[group >> 18];
-        out += kAlphabet[(group >> 12) & 0x3F];
-        out += count > 1 ? kAlphabet[(group >> 6) & 0x3F] : '=';
-        out += count > 2 ? kAlphabet[group & 0x3F] : '=';
+        out += Alphabet[group >> 18];
+        out += Alphabet[(group >> 12) & 0x3F];
+        out += count > 1 ? Alphabet[(group >> 6) & 0x3F] : '=';
+        out += count > 2 ? Alphabet[group & 0x3F] : '=';
     }
     return out;
 }

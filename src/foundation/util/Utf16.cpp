@@ -6,7 +6,7 @@ namespace RerozevavFoundation::Util {
 
 namespace {
 
-constexpr char16_t kReplacement = 0xFFFD;
+constexpr char16_t Replacement = 0xFFFD;
 
 bool IsContinuation(unsigned char byte) {
     return (byte & 0xC0) == 0x80;
@@ -74,7 +74,7 @@ std::u16string Utf16::FromUtf8(std::string_view text) {
         // Overlong forms and values past the last code point are not text.
         if (valid && (codePoint < minimum || codePoint > 0x10FFFF)) valid = false;
         if (!valid) {
-            out += kReplacement;
+            out += Replacement;
             ++i;
             continue;
         }

@@ -83,7 +83,7 @@ std::shared_ptr<engine::WebRequest> RestClient::Get(const std::string& url, Succ
                                                     ErrorCallback onError) {
     engine::WebRequestOptions options;
     options.url = url;
-    options.timeoutSeconds = kTimeoutSeconds;
+    options.timeoutSeconds = TimeoutSeconds;
     InjectHeaders(options);
     return Send(std::move(options), std::move(onSuccess), std::move(onError));
 }
@@ -95,7 +95,7 @@ std::shared_ptr<engine::WebRequest> RestClient::Post(const std::string& url, con
     options.url = url;
     options.body = body;
     options.headers.Set("Content-Type", "application/json");
-    options.timeoutSeconds = kTimeoutSeconds;
+    options.timeoutSeconds = TimeoutSeconds;
     InjectHeaders(options);
     return Send(std::move(options), std::move(onSuccess), std::move(onError));
 }

@@ -26,7 +26,7 @@ public:
     // when it sent one, else the transport's message.
     using ErrorCallback = std::function<void(engine::WebErrorKind result, const std::string& text)>;
 
-    static constexpr float kTimeoutSeconds = 10.0f;
+    static constexpr float TimeoutSeconds = 10.0f;
 
     static void Register(engine::Registry& registry);
     // The published client, or null.

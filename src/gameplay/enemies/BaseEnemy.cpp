@@ -26,17 +26,17 @@
 
 namespace {
 // Push of the ragdoll bones along the hit direction.
-constexpr float kRagdollPush = 20.0f;
+constexpr float RagdollPush = 20.0f;
 // Where the hit effect shows: above the hit point, in front of the level.
-constexpr float kHitEffectRise = 0.8f;
-constexpr float kHitEffectDepth = -2.0f;
+constexpr float HitEffectRise = 0.8f;
+constexpr float HitEffectDepth = -2.0f;
 // Slow motion of a kill, seconds of real time; the last kill of a level is slower still.
-constexpr float kKillSlowMotion = 0.1f;
-constexpr float kLastKillSlowMotion = 0.06f;
-constexpr float kKillSlowMotionSeconds = 1.0f;
+constexpr float KillSlowMotion = 0.1f;
+constexpr float LastKillSlowMotion = 0.06f;
+constexpr float KillSlowMotionSeconds = 1.0f;
 // The ragdoll lies for a while, then shrinks away.
-constexpr float kShrinkDelay = 3.0f;
-constexpr float kShrinkSeconds = 0.25f;
+constexpr float ShrinkDelay = 3.0f;
+constexpr float ShrinkSeconds = 0.25f;
 } // namespace
 
 int BaseEnemy::GetCurrentHealth() const {
@@ -126,14 +126,14 @@ void BaseEnemy::Death(engine::Vec3 hitPoint, engine::Vec3 direction, const std::
 
     if (RagdollController* ragdoll = ragdollController.Get()) {
         ragdoll->SetRagdollActive(true);
-        ragdoll->GetHit(hitPoint, direction * kRagdollPush);
+        ragdoll->GetHit(hitPoint, direction * RagdollPush);
     } else {
         engine::Log::Warning(where, ": no ragdoll controller; the body does not fall");
     }
 
     if (FxHitProvider* pool = FxHitProvider::Instance.Get()) {
         if (engine::SceneObject* fx = pool->GetPooledObject()) {
-            fx->transform.SetPosition({hitPoint.x, hitPoint.y + kHitEffectRise, kHitEffectDepth});
+            fx->transform.SetPosition({hitPoint.x, hitPoint.y + HitEffectRise, HitEffectDepth});
             fx->SetActive(true);
         }
     } else {
@@ -144,8 +144,8 @@ void BaseEnemy::Death(engine::Vec3 hitPoint, engine::Vec3 direction, const std::
 
     // The level flow ends the level inside the post above when this was the last enemy.
     if (ControllerTimeScale* timeScale = ControllerTimeScale::Instance.Get())
-        timeScale->SetTimeScale(GamePlayData::isEndGame ? kLastKillSlowMotion : kKillSlowMotion,
-                                kKillSlowMotionSeconds);
+        timeScale->SetTimeScale(GamePlayData::isEndGame ? LastKillSlowMotion : KillSlowMotion,
+                                KillSlowMotionSeconds);
     else
         engine::Log::Warning(where, ": no ControllerTimeScale in the scene; the kill has no slow motion");
 
@@ -158,8 +158,8 @@ void BaseEnemy::Death(engine::Vec3 hitPoint, engine::Vec3 direction, const std::
     }
     engine::Ref<engine::SceneObject> self(&Owner());
     engine::TweenSystem::Of(GetWorld())
-        .Scale(bones->transform, engine::Vec3::Zero(), kShrinkSeconds)
-        .SetDelay(kShrinkDelay)
+        .Scale(bones->transform, engine::Vec3::Zero(), ShrinkSeconds)
+        .SetDelay(ShrinkDelay)
         .SetEase(engine::Ease::InBack)
         .OnComplete([self] {
             if (engine::SceneObject* object = self.Get()) object->SetActive(false);

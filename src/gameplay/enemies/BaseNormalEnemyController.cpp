@@ -27,9 +27,9 @@ using GameResources::Scripts::Common::Tag;
 
 namespace {
 // Both travelling hits take one point.
-constexpr int kContactDamage = 1;
-constexpr float kFallTransition = 0.1f;
-constexpr float kTransition = 0.1f;
+constexpr int ContactDamage = 1;
+constexpr float FallTransition = 0.1f;
+constexpr float Transition = 0.1f;
 
 bool IsGroundTag(const engine::SceneObject& object) {
     return object.CompareTag(Tag::Untagged) || object.CompareTag(Tag::WoodBridge) ||
@@ -89,7 +89,7 @@ void BaseNormalEnemyController::SetMovable(bool value) {
                                  "': patrols but has no MoveEnemy");
         return;
     }
-    if (EnemyAnimController* anim = animController.Get()) anim->CrossFade(StandClip(), 1.0f, kTransition);
+    if (EnemyAnimController* anim = animController.Get()) anim->CrossFade(StandClip(), 1.0f, Transition);
 }
 
 const std::string& BaseNormalEnemyController::StandClip() const {
@@ -146,7 +146,7 @@ void BaseNormalEnemyController::OnContactEnter(const engine::Collision& collisio
         const engine::Vec3 force = player->MoveDirection();
         ShowBlood(point, force);
         if (HealthController* health = healthController.Get())
-            health->TakeDamage(point, force, kContactDamage, Method::Player);
+            health->TakeDamage(point, force, ContactDamage, Method::Player);
         return;
     }
 
@@ -154,7 +154,7 @@ void BaseNormalEnemyController::OnContactEnter(const engine::Collision& collisio
         engine::Vec3 force = point - collision.collider->GetTransform().Position();
         force = force.Length() > 1e-5f ? force / force.Length() : engine::Vec3::Zero();
         if (HealthController* health = healthController.Get())
-            health->TakeDamage(point, force, kContactDamage, Method::Dumbbell);
+            health->TakeDamage(point, force, ContactDamage, Method::Dumbbell);
         return;
     }
 
@@ -177,7 +177,7 @@ void BaseNormalEnemyController::OnContactExit(const engine::Collision& collision
     grounds.erase(it);
     if (!grounds.empty()) return;
     if (EnemyAnimController* anim = animController.Get()) {
-        anim->CrossFade(Animation::Enemy::Fall, 1.0f, kFallTransition);
+        anim->CrossFade(Animation::Enemy::Fall, 1.0f, FallTransition);
         anim->Fall = true;
     }
 }

@@ -9,15 +9,15 @@
 #include <cmath>
 
 namespace {
-constexpr double kEpsilonNormalSqrt = 1e-15;
-constexpr float kRadToDeg = 57.29578f;
+constexpr double EpsilonNormalSqrt = 1e-15;
+constexpr float RadToDeg = 57.29578f;
 } // namespace
 
 float Detect::Angle(engine::Vec2 a, engine::Vec2 b) {
     const float denominator = std::sqrt(a.SqrLength() * b.SqrLength());
-    if (denominator < kEpsilonNormalSqrt) return 0.0f;
+    if (denominator < EpsilonNormalSqrt) return 0.0f;
     const float cosine = std::clamp(engine::Vec2::Dot(a, b) / denominator, -1.0f, 1.0f);
-    return std::acos(cosine) * kRadToDeg;
+    return std::acos(cosine) * RadToDeg;
 }
 
 void Detect::OnEnable() {

@@ -13,7 +13,7 @@ using GameResources::Scripts::Common::Animation;
 
 namespace {
 // Turn of the body when the patrol resumes facing the other way, real seconds.
-constexpr float kResumeTurnSeconds = 0.1f;
+constexpr float ResumeTurnSeconds = 0.1f;
 } // namespace
 
 std::string MoveEnemy::GetAnimWalk() const {
@@ -50,7 +50,7 @@ void MoveEnemy::OnEnable() {
     if (enemy->FaceDirection() != towards) enemy->FlipFace();
     if (enemy->BodyDirection() != towards) {
         enemy->FlipBody();
-        enemy->RotateByBodyDirection(kResumeTurnSeconds);
+        enemy->RotateByBodyDirection(ResumeTurnSeconds);
     }
 }
 

@@ -13,9 +13,9 @@
 using GameResources::Scripts::Common::Animation;
 
 namespace {
-constexpr float kTransition = 0.1f;
+constexpr float Transition = 0.1f;
 // Turn of the body towards the character, real seconds.
-constexpr float kFaceSeconds = 0.1f;
+constexpr float FaceSeconds = 0.1f;
 } // namespace
 
 void PatrolNormalEnemy::SetCanAttack(bool value) {
@@ -30,7 +30,7 @@ void PatrolNormalEnemy::OnPlayerEnterAttackArea() {
     if (MoveEnemy* patrol = moveEnemy.Get(); patrol && patrol->isTurn) return;
     FaceCharacter();
     if (EnemyAnimController* anim = animController.Get())
-        anim->CrossFade(Animation::Enemy::Idle_Detection, 1.0f, kTransition);
+        anim->CrossFade(Animation::Enemy::Idle_Detection, 1.0f, Transition);
 }
 
 void PatrolNormalEnemy::OnPlayerExitAttackArea() {
@@ -50,7 +50,7 @@ void PatrolNormalEnemy::FaceCharacter() {
     if (faceDirection != towards) FlipFace();
     if (bodyDirection != towards) {
         SetBodyDirection(towards);
-        RotateByBodyDirection(kFaceSeconds);
+        RotateByBodyDirection(FaceSeconds);
     }
 }
 

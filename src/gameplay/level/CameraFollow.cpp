@@ -16,20 +16,20 @@
 
 namespace {
 // Half the level width in view at rest (11.5 units across) and zoomed out (14 units across).
-constexpr float kHalfWidthAtRest = 5.75f;
-constexpr float kHalfWidthZoomedOut = 7.0f;
-constexpr float kVisibleWidth = 11.5f;
+constexpr float HalfWidthAtRest = 5.75f;
+constexpr float HalfWidthZoomedOut = 7.0f;
+constexpr float VisibleWidth = 11.5f;
 // Share of the visible height kept inside the level at the top and the bottom.
-constexpr float kMarginShare = 5.0f;
-constexpr float kZoomSeconds = 0.5f;
+constexpr float MarginShare = 5.0f;
+constexpr float ZoomSeconds = 0.5f;
 // Win zoom: the wide angle first, then the close-up on the character.
-constexpr float kWinWideAngle = 12.0f;
-constexpr float kWinWideSeconds = 0.5f;
-constexpr float kWinWaitSeconds = 0.75f;
-constexpr float kWinCloseAngle = 8.0f;
-constexpr float kWinHeightAboveTarget = 1.5f;
+constexpr float WinWideAngle = 12.0f;
+constexpr float WinWideSeconds = 0.5f;
+constexpr float WinWaitSeconds = 0.75f;
+constexpr float WinCloseAngle = 8.0f;
+constexpr float WinHeightAboveTarget = 1.5f;
 // Accumulated physics steps land a hair below their sum; count a step that gets this close as done.
-constexpr float kStepSlack = 1e-4f;
+constexpr float StepSlack = 1e-4f;
 } // namespace
 
 void CameraFollow::OnCreate() {
@@ -46,9 +46,9 @@ void CameraFollow::OnCreate() {
 void CameraFollow::ComputeDepths() {
     const float aspect = _camera ? _camera->Aspect() : 1.0f;
     const float tanHalf = std::tan(fieldOfView / 2.0f * engine::Mathf::Deg2Rad);
-    maximumVisibleHeight = kVisibleWidth / aspect;
-    defaultPosZ = -kHalfWidthAtRest / aspect / tanHalf;
-    minPosZ = -kHalfWidthZoomedOut / aspect / tanHalf;
+    maximumVisibleHeight = VisibleWidth / aspect;
+    defaultPosZ = -HalfWidthAtRest / aspect / tanHalf;
+    minPosZ = -HalfWidthZoomedOut / aspect / tanHalf;
 }
 
 void CameraFollow::OnEnable() {
@@ -94,18 +94,18 @@ void CameraFollow::ResetCamera(bool follow) {
 }
 
 void CameraFollow::SetRange(engine::Vec3 minPos, engine::Vec3 maxPos) {
-    const float margin = maximumVisibleHeight / kMarginShare;
+    const float margin = maximumVisibleHeight / MarginShare;
     minValues = minPos + engine::Vec3(0.0f, margin, 0.0f);
     maxValues = maxPos - engine::Vec3(0.0f, margin, 0.0f);
 }
 
 void CameraFollow::UpdateCamera() {
-    minValues.y -= maximumVisibleHeight / kMarginShare;
-    maxValues.y += maximumVisibleHeight / kMarginShare;
-    maximumVisibleHeight = kVisibleWidth / (_camera ? _camera->Aspect() : 1.0f);
+    minValues.y -= maximumVisibleHeight / MarginShare;
+    maxValues.y += maximumVisibleHeight / MarginShare;
+    maximumVisibleHeight = VisibleWidth / (_camera ? _camera->Aspect() : 1.0f);
     lastPos = GetTransform().Position();
-    minValues.y += maximumVisibleHeight / kMarginShare;
-    maxValues.y -= maximumVisibleHeight / kMarginShare;
+    minValues.y += maximumVisibleHeight / MarginShare;
+    maxValues.y -= maximumVisibleHeight / MarginShare;
 }
 
 void CameraFollow::SetEnableCameraSpeed(bool value) {
@@ -131,8 +131,8 @@ engine::Sequence CameraFollow::Zoom(bool isZoomOut) {
     while (true) {
         co_await engine::Wait::PhysicsStep();
         elapsed += engine::Time::PhysicsStep();
-        if (elapsed >= kZoomSeconds - kStepSlack) break;
-        posZ = start + (goal - start) * engine::Mathf::Clamp01(elapsed / kZoomSeconds);
+        if (elapsed >= ZoomSeconds - StepSlack) break;
+        posZ = start + (goal - start) * engine::Mathf::Clamp01(elapsed / ZoomSeconds);
     }
     posZ = goal;
     _zoomSequence = {};
@@ -154,9 +154,9 @@ engine::Sequence CameraFollow::ChangeFieldOfView(float duration, float angle) {
 
 engine::Sequence CameraFollow::WinZoom(float duration, std::function<void()> onFinish) {
     StopSequence(_fieldOfViewSequence);
-    _fieldOfViewSequence = StartSequence(ChangeFieldOfView(kWinWideSeconds, kWinWideAngle));
+    _fieldOfViewSequence = StartSequence(ChangeFieldOfView(WinWideSeconds, WinWideAngle));
     UpdateCamera();
-    co_await GameHelper::WaitForSeconds(kWinWaitSeconds);
+    co_await GameHelper::WaitForSeconds(WinWaitSeconds);
 
     isFollow = false;
     engine::Ref<engine::SceneObject> character = target;
@@ -173,10 +173,10 @@ engine::Sequence CameraFollow::WinZoom(float duration, std::function<void()> onF
             "CameraFollow: the win zoom has no character to move in on; it ends where it is");
     } else {
         const engine::Vec3 startPosition = GetTransform().Position();
-        const float startAngle = _camera ? _camera->fieldOfView : kWinCloseAngle;
+        const float startAngle = _camera ? _camera->fieldOfView : WinCloseAngle;
         auto goalOf = [this](const engine::SceneObject& followed) {
             const engine::Vec3 p = followed.transform.Position();
-            return engine::Vec3(p.x, p.y + kWinHeightAboveTarget, posZ);
+            return engine::Vec3(p.x, p.y + WinHeightAboveTarget, posZ);
         };
         float elapsed = 0.0f;
         while (elapsed < duration && character) {
@@ -185,10 +185,10 @@ engine::Sequence CameraFollow::WinZoom(float duration, std::function<void()> onF
             if (!character) break;
             const float t = engine::Mathf::Clamp01(elapsed / duration);
             GetTransform().SetPosition(engine::Vec3::Lerp(startPosition, goalOf(*character), t));
-            if (_camera) _camera->fieldOfView = startAngle + (kWinCloseAngle - startAngle) * t;
+            if (_camera) _camera->fieldOfView = startAngle + (WinCloseAngle - startAngle) * t;
         }
         if (character) GetTransform().SetPosition(goalOf(*character));
-        if (_camera) _camera->fieldOfView = kWinCloseAngle;
+        if (_camera) _camera->fieldOfView = WinCloseAngle;
     }
     _winZoomSequence = {};
     if (onFinish) onFinish();

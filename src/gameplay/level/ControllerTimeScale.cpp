@@ -6,7 +6,7 @@
 
 namespace {
 // Seconds of the ramp back to normal speed after a timed change.
-constexpr float kRampSeconds = 0.2f;
+constexpr float RampSeconds = 0.2f;
 } // namespace
 
 void ControllerTimeScale::SetTimeScale(float scale) {
@@ -56,13 +56,13 @@ engine::Sequence ControllerTimeScale::TimedChange(float scale, float duration) {
     }
     const float start = engine::Time::TimeScale();
     double elapsed = 0.0;
-    while (elapsed < kRampSeconds) {
+    while (elapsed < RampSeconds) {
         co_await engine::Wait::NextFrame();
         if (isPause) continue;
         elapsed += engine::Time::UnscaledDeltaTime();
         engine::Time::SetTimeScale(start +
                                    (defaultTimeScale - start) *
-                                       engine::Mathf::Clamp01(static_cast<float>(elapsed / kRampSeconds)));
+                                       engine::Mathf::Clamp01(static_cast<float>(elapsed / RampSeconds)));
     }
     engine::Time::SetTimeScale(defaultTimeScale);
     _timedChange = {};

@@ -25,11 +25,11 @@
 #include <string>
 
 namespace {
-constexpr float kFailPopupDelay = 1.5f;
-constexpr float kLosePopupDelay = 2.0f;
-constexpr float kWinZoomSeconds = 1.0f;
-constexpr int kTweenCapacity = 200;
-constexpr int kTimelineCapacity = 100;
+constexpr float FailPopupDelay = 1.5f;
+constexpr float LosePopupDelay = 2.0f;
+constexpr float WinZoomSeconds = 1.0f;
+constexpr int TweenCapacity = 200;
+constexpr int TimelineCapacity = 100;
 
 std::string SelectedSkinName() {
     if (SkinController* skins = SkinController::Instance.Get())
@@ -177,7 +177,7 @@ void GameController::OnPlayerDied(const std::any& payload) {
     auto offerRevive = [self] {
         GameController* game = self.Get();
         if (!game || !game->Owner().ActiveInHierarchy()) return;
-        game->WaitAction(kFailPopupDelay, [] {
+        game->WaitAction(FailPopupDelay, [] {
             // A last enemy may die during the wait: the level is then won, and no revive is offered.
             if (GamePlayData::isEndGame) return;
             if (LevelScreens* screens = LevelScreens::Current()) screens->ShowPopupFail();
@@ -230,7 +230,7 @@ void GameController::WinGame() {
                 current->ShowPopupSpecialLevelCompleted(reward, totalBefore, totalAfter, stars);
         };
         if (CameraFollow* camera = CameraFollow::Instance.Get())
-            camera->WinZoomTarget(kWinZoomSeconds, showResult);
+            camera->WinZoomTarget(WinZoomSeconds, showResult);
         else
             showResult();
         return;
@@ -252,7 +252,7 @@ void GameController::WinGame() {
     auto showWin = [self] {
         if (GameController* game = self.Get()) game->ShowPopupWin();
     };
-    if (CameraFollow* camera = CameraFollow::Instance.Get()) camera->WinZoomTarget(kWinZoomSeconds, showWin);
+    if (CameraFollow* camera = CameraFollow::Instance.Get()) camera->WinZoomTarget(WinZoomSeconds, showWin);
     if (screens) screens->CloseGameCanvas({});
     if (!CameraFollow::Instance) showWin();
 }
@@ -263,7 +263,7 @@ void GameController::LoseGame() {
     auto waitThenLose = [self] {
         GameController* game = self.Get();
         if (!game || !game->Owner().ActiveInHierarchy()) return;
-        game->WaitAction(kLosePopupDelay, [] {
+        game->WaitAction(LosePopupDelay, [] {
             if (LevelScreens* current = LevelScreens::Current()) current->ShowPopupLose();
         });
     };
@@ -297,7 +297,7 @@ engine::Sequence GameController::WaitThen(float delay, std::function<void()> cal
 void GameController::OnCreate() {
     GameScreen::Name = ScreenName::GamePlay;
     Instance = this;
-    engine::TweenSystem::Of(GetWorld()).Reserve(kTweenCapacity, kTimelineCapacity);
+    engine::TweenSystem::Of(GetWorld()).Reserve(TweenCapacity, TimelineCapacity);
 }
 
 void GameController::OnEnable() {

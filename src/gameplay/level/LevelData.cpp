@@ -21,9 +21,9 @@
 namespace {
 // Special-mode enemies show the character's points; they are found by their registered type, so
 // the level needs nothing else of them.
-const char* const kSpecialEnemyType = "BaseSpecialEnemyController";
-const char* const kSetEnemyPoint = "SetEnemyPoint";
-constexpr float kEnemyScale = 1.2f;
+const char* const SpecialEnemyType = "BaseSpecialEnemyController";
+const char* const SetEnemyPointMethod = "SetEnemyPoint";
+constexpr float EnemyScale = 1.2f;
 } // namespace
 
 void LevelData::OnEnable() {
@@ -36,10 +36,10 @@ void LevelData::OnEnable() {
         BaseEnemy* enemy = entry.Get();
         if (!enemy) continue;
         // Each time the level is enabled.
-        enemy->GetTransform().SetLocalScale(enemy->GetTransform().LocalScale() * kEnemyScale);
-        if (!isModeSpecial || !enemy->Type() || !enemy->Type()->Implements(kSpecialEnemyType)) continue;
+        enemy->GetTransform().SetLocalScale(enemy->GetTransform().LocalScale() * EnemyScale);
+        if (!isModeSpecial || !enemy->Type() || !enemy->Type()->Implements(SpecialEnemyType)) continue;
         if (PlayerController* placed = player.Get())
-            engine::CallMethod(*enemy, kSetEnemyPoint, placed->GetCurrentHealth());
+            engine::CallMethod(*enemy, SetEnemyPointMethod, placed->GetCurrentHealth());
         else
             engine::Log::Warning("LevelData on '", GetTransform().Path(),
                                  "': no character placed; special enemies keep their points");
@@ -108,11 +108,11 @@ void LevelData::UpdateCharacter() {
 
     if (isModeSpecial) character->SetModeSpecialWithHealth(health);
     if (!GamePlayData::isSpecialMode) {
-        int maximum = kMaxHealthEarly;
+        int maximum = MaxHealthEarly;
         const int savedLevel = SystemData::Level();
-        if (savedLevel >= kLateFromLevel) {
-            maximum = kMaxHealthLate;
-            if (savedLevel == kLateFromLevel) GameData::SetCurrentHealth(kMaxHealthLate);
+        if (savedLevel >= LateFromLevel) {
+            maximum = MaxHealthLate;
+            if (savedLevel == LateFromLevel) GameData::SetCurrentHealth(MaxHealthLate);
         }
         if (GameData::CurrentHealth() <= 0) GameData::SetCurrentHealth(maximum);
         character->SetMaxHealth(maximum, GameData::CurrentHealth());

@@ -51,7 +51,7 @@ protected:
 
 private:
     // Maximum health in normal levels: 10 up to saved level 30, 30 from 31 on.
-    static constexpr int kMaxHealthEarly = 10;
-    static constexpr int kMaxHealthLate = 30;
-    static constexpr int kLateFromLevel = 31;
+    static constexpr int MaxHealthEarly = 10;
+    static constexpr int MaxHealthLate = 30;
+    static constexpr int LateFromLevel = 31;
 };

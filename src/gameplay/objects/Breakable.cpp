@@ -8,8 +8,8 @@
 #include "gameplay/common/LevelPieces.h"
 
 namespace {
-constexpr float kPieceLife = 3.0f;
-constexpr float kShrinkSeconds = 0.25f;
+constexpr float PieceLife = 3.0f;
+constexpr float ShrinkSeconds = 0.25f;
 } // namespace
 
 void Breakable::Break(engine::Vec3 d) {
@@ -25,7 +25,7 @@ void Breakable::Break(engine::Vec3 d) {
         piece->SetUseGravity(true);
         piece->AddForce((piece->GetTransform().Position() - own + d).Normalized() * force,
                         engine::ForceMode::Impulse);
-        LevelPieces::ShrinkAndHide(piece->Owner(), kPieceLife, kShrinkSeconds);
+        LevelPieces::ShrinkAndHide(piece->Owner(), PieceLife, ShrinkSeconds);
     }
 }
 

@@ -8,10 +8,10 @@
 #include "gameplay/common/LevelPieces.h"
 
 namespace {
-constexpr float kExplosionRadius = 5.0f;
-constexpr float kPieceLife = 3.0f;
-constexpr float kShrinkSeconds = 0.2f;
-constexpr float kChainDelay = 0.05f;
+constexpr float ExplosionRadius = 5.0f;
+constexpr float PieceLife = 3.0f;
+constexpr float ShrinkSeconds = 0.2f;
+constexpr float ChainDelay = 0.05f;
 } // namespace
 
 void GroundBox::Break() {
@@ -27,14 +27,14 @@ void GroundBox::Break() {
         if (!piece) continue;
         piece->SetIsKinematic(false);
         piece->SetUseGravity(true);
-        piece->AddExplosionForce(force, center, kExplosionRadius);
-        LevelPieces::ShrinkAndHide(piece->Owner(), kPieceLife, kShrinkSeconds);
+        piece->AddExplosionForce(force, center, ExplosionRadius);
+        LevelPieces::ShrinkAndHide(piece->Owner(), PieceLife, ShrinkSeconds);
     }
     StartSequence(BreakNeighbours());
 }
 
 engine::Sequence GroundBox::BreakNeighbours() {
-    co_await engine::Wait::Seconds(kChainDelay);
+    co_await engine::Wait::Seconds(ChainDelay);
     for (const engine::Ref<GroundBox>& side : sideGroundBoxes)
         if (GroundBox* neighbour = side.Get()) neighbour->Break();
 }

@@ -8,7 +8,7 @@
 #include "engine/physics/RigidBody.h"
 
 namespace {
-constexpr float kLifeAfterBreak = 3.0f;
+constexpr float LifeAfterBreak = 3.0f;
 } // namespace
 
 void IronBar::Break() {
@@ -21,7 +21,7 @@ void IronBar::Break() {
         if (engine::RigidBody* body = part.GetComponent<engine::RigidBody>()) body->SetIsKinematic(false);
         if (engine::Collider* c = part.GetComponent<engine::Collider>()) c->SetEnabled(true);
     }
-    GetWorld().Destroy(&Owner(), kLifeAfterBreak);
+    GetWorld().Destroy(&Owner(), LifeAfterBreak);
 }
 
 void IronBar::Register(engine::Registry& r) {

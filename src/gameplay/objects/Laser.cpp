@@ -18,8 +18,8 @@ using GameResources::Scripts::Common::Method;
 using GameResources::Scripts::Common::Tag;
 
 namespace {
-constexpr float kMissLength = 100.0f;
-constexpr int kDamage = 10;
+constexpr float MissLength = 100.0f;
+constexpr int DamagePerHit = 10;
 
 bool IsHurtByLaser(const std::string& tag) {
     return tag == Tag::Player || tag == Tag::MiniBoss || tag == Tag::Enemy;
@@ -35,7 +35,7 @@ void Laser::OnFrame() {
     engine::SceneObject* fx = fxHit.Get();
     if (!engine::Physics::Raycast(engine::Vec3(start.x, start.y, 0.0f), dir, hit, engine::Physics::Infinity,
                                   ~static_cast<uint32_t>(layerNotMask))) {
-        const engine::Vec3 far = start + dir * kMissLength;
+        const engine::Vec3 far = start + dir * MissLength;
         if (fx) fx->transform.SetPosition(far);
         line->SetPosition(0, start);
         line->SetPosition(1, far);
@@ -54,7 +54,7 @@ void Laser::OnFrame() {
                              "' has no HealthController; the beam does no damage");
         return;
     }
-    health->TakeDamage(hit.point, engine::Vec3(), kDamage, Method::Laser, nullptr);
+    health->TakeDamage(hit.point, engine::Vec3(), DamagePerHit, Method::Laser, nullptr);
     lastAttackTime = now;
 }
 

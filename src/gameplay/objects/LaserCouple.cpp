@@ -22,13 +22,13 @@ using GameResources::Scripts::Common::Method;
 using GameResources::Scripts::Common::Tag;
 
 namespace {
-constexpr int kDamage = 10;
-constexpr float kBeamThickness = 0.3f;
-constexpr float kFullWidth = 0.5f;
-constexpr float kWidthGrowth = 5.0f;
-const engine::Color kRed(1.0f, 0.0f, 0.0f, 1.0f);
-const engine::Color kYellow(1.0f, 0.92156863f, 0.015686275f, 1.0f);
-const engine::Color kGreen(0.0f, 1.0f, 0.0f, 1.0f);
+constexpr int DamagePerHit = 10;
+constexpr float BeamThickness = 0.3f;
+constexpr float FullWidth = 0.5f;
+constexpr float WidthGrowth = 5.0f;
+const engine::Color RedLamp(1.0f, 0.0f, 0.0f, 1.0f);
+const engine::Color YellowLamp(1.0f, 0.92156863f, 0.015686275f, 1.0f);
+const engine::Color GreenLamp(0.0f, 1.0f, 0.0f, 1.0f);
 
 engine::Vec3 PositionOf(const engine::Ref<engine::SceneObject>& object) {
     const engine::SceneObject* o = object.Get();
@@ -55,18 +55,18 @@ void LaserCouple::SetState(LaserState s) {
     engine::LineRenderer* line = lineRenderer.Get();
     switch (s) {
     case LaserState::Red:
-        SetLamps(kRed);
+        SetLamps(RedLamp);
         for (const engine::Ref<engine::ParticleSystem>& p : particleSystems)
             if (p) p->Play();
         if (line) line->SetEnabled(true);
         _widthSequence = StartSequence(GrowWidth());
         break;
     case LaserState::Yellow:
-        SetLamps(kYellow);
+        SetLamps(YellowLamp);
         break;
     case LaserState::Green:
         if (line) line->SetEnabled(false);
-        SetLamps(kGreen);
+        SetLamps(GreenLamp);
         for (const engine::Ref<engine::ParticleSystem>& p : particleSystems)
             if (p) p->Stop();
         break;
@@ -76,9 +76,9 @@ void LaserCouple::SetState(LaserState s) {
 engine::Sequence LaserCouple::GrowWidth() {
     float t = 0.0f;
     while (t <= 1.0f) {
-        t += engine::Time::DeltaTime() * kWidthGrowth;
+        t += engine::Time::DeltaTime() * WidthGrowth;
         if (engine::LineRenderer* line = lineRenderer.Get())
-            line->startWidth = std::clamp(t, 0.0f, 1.0f) * kFullWidth;
+            line->startWidth = std::clamp(t, 0.0f, 1.0f) * FullWidth;
         co_await engine::Wait::NextFrame();
     }
 }
@@ -94,7 +94,7 @@ void LaserCouple::UpdateState() {
     if (t >= last + timeGreen && state == LaserState::Green) {
         // Only the lamps turn: the beam stays off until red.
         state = LaserState::Yellow;
-        SetLamps(kYellow);
+        SetLamps(YellowLamp);
     } else if (t >= last + timeYellow && state == LaserState::Yellow) {
         SetState(LaserState::Red);
     } else if (t >= last + timeRed && state == LaserState::Red) {
@@ -112,7 +112,7 @@ void LaserCouple::Damage() {
     const engine::Vec3 to = PositionOf(endPoint);
     const engine::Vec3 mid = (from + to) * 0.5f;
     boxCenter = engine::Vec3(mid.x, mid.y, 0.0f);
-    boxSize = engine::Vec3(kBeamThickness, kBeamThickness, engine::Vec3::Distance(from, to));
+    boxSize = engine::Vec3(BeamThickness, BeamThickness, engine::Vec3::Distance(from, to));
     const std::vector<engine::Collider*> found =
         engine::Physics::OverlapBox(boxCenter, boxSize * 0.5f, engine::Quat::LookRotation(direction),
                                     ~static_cast<uint32_t>(layerNotMask));
@@ -121,7 +121,8 @@ void LaserCouple::Damage() {
         if (tag != Tag::Player && tag != Tag::MiniBoss && tag != Tag::Enemy) continue;
         HealthController* health = c->Owner().GetComponentInParent<HealthController>();
         if (!health) continue;
-        health->TakeDamage(c->GetTransform().Position(), engine::Vec3(), kDamage, Method::Laser, nullptr);
+        health->TakeDamage(c->GetTransform().Position(), engine::Vec3(), DamagePerHit, Method::Laser,
+                           nullptr);
         lastAttackTime = engine::Time::Now();
     }
 }

@@ -11,7 +11,7 @@
 namespace Quenworth::Scripts::Component {
 
 namespace {
-constexpr float kArrived = 0.001f;
+constexpr float Arrived = 0.001f;
 } // namespace
 
 void PingPongMove::OnEnable() {
@@ -35,7 +35,7 @@ void PingPongMove::OnPhysicsStep() {
     const float dy = to.y - at.y;
     tangToc = std::sqrt(dx * dx + dy * dy) > distanceBeginsToDecelerate;
 
-    if (std::fabs(dx) < kArrived && std::fabs(dy) < kArrived) {
+    if (std::fabs(dx) < Arrived && std::fabs(dy) < Arrived) {
         timeFinishNode += step;
         if (timeFinishNode > listNodeData[static_cast<size_t>(Current())].delay) {
             ++indexPoint;

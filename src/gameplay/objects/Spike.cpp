@@ -16,7 +16,7 @@ using GameResources::Scripts::Common::Method;
 using GameResources::Scripts::Common::Tag;
 
 namespace {
-constexpr float kHitInterval = 0.5f;
+constexpr float HitInterval = 0.5f;
 } // namespace
 
 void Spike::OnEnable() {
@@ -42,7 +42,7 @@ void Spike::OnContactEnter(const engine::Collision& collision) {
     engine::SceneObject& other = collision.collider->Owner();
     if (other.Tag() != Tag::Player && other.Tag() != Tag::Enemy) return;
     const float now = engine::Time::RealtimeSinceStartup();
-    if (now - lastTimeHit <= kHitInterval) return;
+    if (now - lastTimeHit <= HitInterval) return;
     lastTimeHit = now;
     HealthController* health = other.GetComponentInParent<HealthController>();
     if (!health) {

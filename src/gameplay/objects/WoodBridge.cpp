@@ -19,9 +19,9 @@
 using GameResources::Scripts::Common::Tag;
 
 namespace {
-constexpr int kHopFrames = 2;
-constexpr float kHopPush = 0.5f;
-constexpr float kShrinkDelay = 2.0f;
+constexpr int HopFrames = 2;
+constexpr float HopPush = 0.5f;
+constexpr float ShrinkDelay = 2.0f;
 } // namespace
 
 void WoodBridge::OnContactEnter(const engine::Collision& collision) {
@@ -45,18 +45,18 @@ void WoodBridge::Impact(engine::Vec3 impactPoint, engine::Vec3 impactDirection) 
         engine::Log::Warning("WoodBridge on '", GetTransform().Path(), "': no body; the plank does not fall");
     }
     for (const engine::Ref<WoodBridge>& neighbour : {woodBridgeRight, woodBridgeLeft})
-        if (neighbour) StartSequence(ImpactNeighbour(neighbour, impactPoint, impactDirection * kHopPush));
+        if (neighbour) StartSequence(ImpactNeighbour(neighbour, impactPoint, impactDirection * HopPush));
     StartSequence(ShrinkAway());
 }
 
 engine::Sequence WoodBridge::ImpactNeighbour(engine::Ref<WoodBridge> neighbour, engine::Vec3 point,
                                              engine::Vec3 push) {
-    co_await engine::Wait::Frames(kHopFrames);
+    co_await engine::Wait::Frames(HopFrames);
     if (WoodBridge* next = neighbour.Get()) next->Impact(point, push);
 }
 
 engine::Sequence WoodBridge::ShrinkAway() {
-    co_await engine::Wait::Seconds(kShrinkDelay);
+    co_await engine::Wait::Seconds(ShrinkDelay);
     engine::Transform& t = GetTransform();
     while (t.LocalScale().x > 0.0f || t.LocalScale().y > 0.0f || t.LocalScale().z > 0.0f) {
         const float step = shrinkScaleSpeed * engine::Time::DeltaTime();

@@ -29,12 +29,12 @@ using GameResources::Scripts::Common::Method;
 using GameResources::Scripts::Common::Tag;
 
 namespace {
-constexpr int kDamage = 10;
-constexpr float kSpecialDamageShare = 0.2f;
-constexpr int kExplosionResults = 3;
-constexpr float kCoinChance = 0.5f;
-constexpr int kMostCoins = 9;
-const engine::Vec3 kAboveEnemy(0.0f, 1.0f, 0.0f);
+constexpr int DamagePerHit = 10;
+constexpr float SpecialDamageShare = 0.2f;
+constexpr int ExplosionResults = 3;
+constexpr float CoinChance = 0.5f;
+constexpr int MostCoins = 9;
+const engine::Vec3 AboveEnemy(0.0f, 1.0f, 0.0f);
 
 bool IsEnemyTag(const std::string& tag) {
     return tag == Tag::Enemy || tag == Tag::MiniBoss;
@@ -100,7 +100,7 @@ void WoodenBox::MoveToTarget() {
         body->SetVelocity(engine::Vec3());
     }
     direction = (target->transform.Position() - GetTransform().Position()).Normalized();
-    const engine::Vec3 end = target->transform.Position() + kAboveEnemy;
+    const engine::Vec3 end = target->transform.Position() + AboveEnemy;
     engine::Ref<WoodenBox> self(this);
     // The direction is normalised, so the flight takes 1/speed s whatever the distance.
     engine::TweenSystem::Of(GetWorld())
@@ -132,7 +132,7 @@ void WoodenBox::Broken(engine::Vec3 dir, engine::Vec3 pointHit) {
                              "': no Breakable; the box does not shatter");
     Explosion();
     OnBroken.Raise();
-    if (!GamePlayData::isTutorial && engine::Random::Value() <= kCoinChance) DropCoins();
+    if (!GamePlayData::isTutorial && engine::Random::Value() <= CoinChance) DropCoins();
 }
 
 void WoodenBox::DropCoins() {
@@ -142,7 +142,7 @@ void WoodenBox::DropCoins() {
                              "': no MoneyProvider in the scene; no coins");
         return;
     }
-    const int count = engine::Random::Range(1, kMostCoins + 1);
+    const int count = engine::Random::Range(1, MostCoins + 1);
     for (int i = 0; i < count; ++i) {
         engine::SceneObject* coin = pool->GetPooledObject();
         if (!coin) return;
@@ -152,10 +152,10 @@ void WoodenBox::DropCoins() {
 }
 
 void WoodenBox::Explosion() {
-    engine::Collider* found[kExplosionResults] = {};
+    engine::Collider* found[ExplosionResults] = {};
     const int count =
         engine::Physics::OverlapSphereNonAlloc(GetTransform().Position(), explosionRadius, found,
-                                               kExplosionResults, static_cast<uint32_t>(enemyLayer));
+                                               ExplosionResults, static_cast<uint32_t>(enemyLayer));
     for (int i = 0; i < count; ++i) {
         if (!found[i] || !IsEnemyTag(found[i]->Owner().Tag())) continue;
         HealthController* health = found[i]->Owner().GetComponentInParent<HealthController>();
@@ -166,8 +166,8 @@ void WoodenBox::Explosion() {
             return;
         }
         const int amount = GamePlayData::isSpecialMode
-                               ? static_cast<int>(std::ceil(kSpecialDamageShare * health->CurrentHealth()))
-                               : kDamage;
+                               ? static_cast<int>(std::ceil(SpecialDamageShare * health->CurrentHealth()))
+                               : DamagePerHit;
         health->TakeDamage(GetTransform().Position(), direction.Normalized(), amount, Method::Box, nullptr);
         return;
     }

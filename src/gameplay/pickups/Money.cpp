@@ -17,9 +17,9 @@
 #include "gameplay/weapons/PooledEffect.h"
 
 namespace {
-constexpr float kWaitSeconds = 2.0f;
-constexpr float kBurstImpulse = 40.0f;
-constexpr float kArrivalDistance = 0.001f;
+constexpr float WaitSeconds = 2.0f;
+constexpr float BurstImpulse = 40.0f;
+constexpr float ArrivalDistance = 0.001f;
 
 engine::SceneObject* LiveBodyCenter() {
     PlayerController* player = PlayerController::Instance.Get();
@@ -30,14 +30,14 @@ engine::SceneObject* LiveBodyCenter() {
 void Money::OnEnable() {
     isMove = false;
     target = LiveBodyCenter();
-    waitTime = kWaitSeconds;
+    waitTime = WaitSeconds;
     if (engine::Collider* c = col.Get()) c->SetEnabled(true);
     if (engine::RigidBody* body = rig.Get()) {
         body->SetUseGravity(true);
         body->SetIsKinematic(false);
         engine::Vec3 burst = engine::Random::InsideUnitSphere();
         burst = burst.Length() > 1e-5f ? burst.Normalized() : engine::Vec3();
-        body->AddForce(burst * kBurstImpulse, engine::ForceMode::Impulse);
+        body->AddForce(burst * BurstImpulse, engine::ForceMode::Impulse);
     }
     EventDispatcherExtension::RegisterListener(this, EventID::LevelLoadDone, &Money::OnNewLevel);
     EventDispatcherExtension::RegisterListener(this, EventID::PlayerRevive, &Money::OnRevive);
@@ -66,7 +66,7 @@ void Money::OnPhysicsStep() {
     engine::Transform& t = GetTransform();
     const engine::Vec3 at = goal->transform.Position();
     t.SetPosition(engine::Vec3::MoveTowards(t.Position(), at, speed * step));
-    if (engine::Vec3::Distance(t.Position(), at) < kArrivalDistance) Collect();
+    if (engine::Vec3::Distance(t.Position(), at) < ArrivalDistance) Collect();
 }
 
 void Money::Collect() {

@@ -8,7 +8,7 @@
 
 namespace {
 // In front of the level, towards the camera, so the bar is never hidden by the scenery.
-constexpr float kCanvasZ = -4.0f;
+constexpr float CanvasZ = -4.0f;
 } // namespace
 
 void Billboard::OnStart() {
@@ -23,7 +23,7 @@ void Billboard::OnLateFrame() {
     if (!followed) return;
     engine::Transform& own = GetTransform();
     const engine::Vec3 at = followed->transform.Position();
-    const engine::Vec3 position(at.x, at.y + offset, kCanvasZ);
+    const engine::Vec3 position(at.x, at.y + offset, CanvasZ);
     own.SetPosition(position);
     if (engine::SceneObject* camera = mainCamera.Get()) own.LookAt(position + camera->transform.Forward());
     // The character mirrors itself to face left; the text must not.

@@ -29,10 +29,10 @@ using GameResources::Scripts::GamePlay::Objects::Switch;
 
 namespace {
 // Longest shot and stop ray.
-constexpr float kRayLength = 1000.0f;
+constexpr float RayLength = 1000.0f;
 // Rope speed while the speed booster runs, and after it.
-constexpr float kBoostedFireSpeed = 100.0f;
-constexpr float kNormalFireSpeed = 70.0f;
+constexpr float BoostedFireSpeed = 100.0f;
+constexpr float NormalFireSpeed = 70.0f;
 
 // The component a tagged target should carry; a target without it is logged and left alone.
 template <typename T> T* TargetOf(engine::Collider& hitCollider, const char* kind) {
@@ -68,7 +68,7 @@ std::shared_ptr<ShootData> GrapplingGun::Shoot(engine::Vec3 direction, engine::S
     // From half a unit behind the hand, so a surface the hand already touches is still hit.
     const engine::Vec3 origin(start.x - 0.5f * n.x, start.y - 0.5f * n.y, -0.5f * n.z);
     engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(origin, direction, hit, kRayLength, ~static_cast<uint32_t>(layerNotCheck)))
+    if (!engine::Physics::Raycast(origin, direction, hit, RayLength, ~static_cast<uint32_t>(layerNotCheck)))
         return nullptr;
 
     GrappleRope* rope = grappleRope.Get();
@@ -229,7 +229,7 @@ void GrapplingGun::FindStopPosition(engine::Vec3 direction, engine::Vec3 start) 
     }
     // Through the target to the surface behind it.
     engine::RaycastHit hit;
-    if (engine::Physics::Raycast(engine::Vec3(start.x, start.y, 0.0f), direction, hit, kRayLength,
+    if (engine::Physics::Raycast(engine::Vec3(start.x, start.y, 0.0f), direction, hit, RayLength,
                                  ~static_cast<uint32_t>(layerNotPlane))) {
         shootData->stopPosition = hit.point;
         shootData->normalPlane = hit.normal;
@@ -266,7 +266,7 @@ void GrapplingGun::OnUseBoosterSpeed(const std::any& payload) {
         return;
     }
     if (GrappleRope* rope = grappleRope.Get())
-        rope->SetFireSpeed(*boosted ? kBoostedFireSpeed : kNormalFireSpeed);
+        rope->SetFireSpeed(*boosted ? BoostedFireSpeed : NormalFireSpeed);
 }
 
 void GrapplingGun::Register(engine::Registry& r) {

@@ -11,7 +11,7 @@
 #include <algorithm>
 
 namespace {
-constexpr int kHoldFrames = 3;
+constexpr int HoldFrames = 3;
 
 float FillOf(const engine::Ref<engine::Image>& image) {
     return image ? image->FillAmount() : 0.0f;
@@ -67,13 +67,13 @@ void HealthBar::OnAddHealth(int health) {
 
 engine::Sequence HealthBar::ReduceHealth() {
     co_await FadeIn();
-    co_await engine::Wait::Frames(kHoldFrames);
+    co_await engine::Wait::Frames(HoldFrames);
     while (FillOf(oldHealth) > FillOf(newHealth)) {
         SetFill(oldHealth, FillOf(oldHealth) - engine::Time::DeltaTime() * speed);
         co_await engine::Wait::NextFrame();
     }
     SetFill(oldHealth, FillOf(newHealth));
-    co_await engine::Wait::Frames(kHoldFrames);
+    co_await engine::Wait::Frames(HoldFrames);
     co_await FadeOut();
 }
 

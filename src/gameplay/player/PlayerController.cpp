@@ -35,11 +35,11 @@ using GameResources::Scripts::Common::Animation;
 using GameResources::Scripts::Common::Method;
 
 namespace {
-constexpr float kModelScale = 1.2f;
+constexpr float ModelScale = 1.2f;
 // Time scale while the player aims.
-constexpr float kAimTimeScale = 0.1f;
+constexpr float AimTimeScale = 0.1f;
 // Seconds of the turn to a new facing, counted in physics steps.
-constexpr float kTurnSeconds = 0.2f;
+constexpr float TurnSeconds = 0.2f;
 
 engine::Vec3 Lookup(const std::map<PlaneDirection, engine::Vec3>& table, PlaneDirection plane) {
     auto it = table.find(plane);
@@ -86,7 +86,7 @@ PlayerController::PlayerController() {
 // ---------------------------------------------------------------- lifecycle
 
 void PlayerController::OnCreate() {
-    GetTransform().SetLocalScale({kModelScale, kModelScale, kModelScale});
+    GetTransform().SetLocalScale({ModelScale, ModelScale, ModelScale});
     Instance = this;
     _rig = GetComponent<engine::RigidBody>();
     if (!_rig)
@@ -223,7 +223,7 @@ void PlayerController::OnStarAnimWithAngle(int angle) {
     if (engine::SceneObject* arrow = directionArrow.Get()) arrow->SetActive(true);
     UpdateArrow(angle);
     PlayAimWithAngle(angle);
-    SetTimeScale(kAimTimeScale);
+    SetTimeScale(AimTimeScale);
 }
 
 void PlayerController::OnStayAnimWithAngle(int angle) {
@@ -492,7 +492,7 @@ void PlayerController::Death(const std::string& method) {
 void PlayerController::SetFaceDirection(::Direction face) {
     faceDirection = face;
     const float sign = face == ::Direction::Left ? -1.0f : 1.0f;
-    GetTransform().SetLocalScale({sign * kModelScale, kModelScale, kModelScale});
+    GetTransform().SetLocalScale({sign * ModelScale, ModelScale, ModelScale});
     StopSequence(_turnSequence);
     _turnSequence = StartSequence(TurnToFace(face));
 }
@@ -503,10 +503,10 @@ engine::Sequence PlayerController::TurnToFace(::Direction face) {
     const engine::Quat from = GetTransform().LocalRotation();
     const engine::Quat to = engine::Quat::Euler(0.0f, face == ::Direction::Right ? 90.0f : 270.0f, 0.0f);
     float elapsed = 0.0f;
-    while (elapsed < kTurnSeconds) {
+    while (elapsed < TurnSeconds) {
         elapsed += engine::Time::PhysicsStep();
         GetTransform().SetLocalRotation(
-            engine::Quat::Slerp(from, to, engine::Mathf::Clamp01(elapsed / kTurnSeconds)));
+            engine::Quat::Slerp(from, to, engine::Mathf::Clamp01(elapsed / TurnSeconds)));
         co_await engine::Wait::PhysicsStep();
     }
     GetTransform().SetLocalRotation(to);

@@ -16,7 +16,7 @@
 
 namespace {
 // Real seconds of the count from the old to the new number.
-constexpr float kCountSeconds = 0.75f;
+constexpr float CountSeconds = 0.75f;
 } // namespace
 
 void PlayerPoint::OnEnable() {
@@ -73,10 +73,10 @@ engine::Sequence PlayerPoint::CountPoint(int from, int to) {
     ShowNumber(from);
     // Real time, so slow motion does not hold the count.
     float elapsed = 0.0f;
-    while (elapsed < kCountSeconds) {
+    while (elapsed < CountSeconds) {
         co_await engine::Wait::NextFrame();
         elapsed += engine::Time::UnscaledDeltaTime();
-        const float t = engine::Mathf::Clamp01(elapsed / kCountSeconds);
+        const float t = engine::Mathf::Clamp01(elapsed / CountSeconds);
         // Halves go to the even neighbour.
         ShowNumber(static_cast<int>(std::nearbyint(from + (to - from) * t)));
     }

@@ -16,8 +16,8 @@ using GameResources::Scripts::Common::Method;
 using GameResources::Scripts::Common::Tag;
 
 namespace {
-constexpr int kAxeDamage = 10;
-constexpr float kAxeSpin = 450.0f;
+constexpr int AxeDamage = 10;
+constexpr float AxeSpin = 450.0f;
 } // namespace
 
 void Axe::Throw(engine::Vec3 throwPos, engine::Vec3 targetPos) {
@@ -26,12 +26,12 @@ void Axe::Throw(engine::Vec3 throwPos, engine::Vec3 targetPos) {
     if (engine::RigidBody* body = rig.Get()) body->SetIsKinematic(false);
     const float sign = SideOf(targetPos);
     StartFlight(throwPos, targetPos, engine::Vec3::Distance(GetTransform().Position(), targetPos) / speed,
-                sign * kAxeSpin);
+                sign * AxeSpin);
     ApplyThrowScale(sign, MultipliesScale());
 }
 
 int Axe::DamageFor(bool) const {
-    return kAxeDamage;
+    return AxeDamage;
 }
 
 float Axe::DamageRadius() const {

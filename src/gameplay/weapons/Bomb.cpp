@@ -18,7 +18,7 @@ using GameResources::Scripts::Common::Method;
 using GameResources::Scripts::Common::Tag;
 
 namespace {
-constexpr float kBombSpin = 360.0f;
+constexpr float BombSpin = 360.0f;
 } // namespace
 
 void Bomb::Throw(engine::Vec3 throwPos, engine::Vec3 targetPos, bool tutorialThrow, float scaleSpeed) {
@@ -28,7 +28,7 @@ void Bomb::Throw(engine::Vec3 throwPos, engine::Vec3 targetPos, bool tutorialThr
     const float sign = SideOf(targetPos);
     StartFlight(throwPos, targetPos,
                 engine::Vec3::Distance(GetTransform().Position(), targetPos) / (speed * scaleSpeed),
-                sign * kBombSpin);
+                sign * BombSpin);
     ApplyThrowScale(sign, MultipliesScale());
     if (engine::TrailRenderer* t = trail.Get()) t->SetEnabled(true);
 }

@@ -24,16 +24,16 @@
 using GameResources::Scripts::Common::Tag;
 
 namespace {
-constexpr float kCreateScale = 1.2f;
-constexpr float kThrowScale = 1.2f;
-constexpr float kJumpPower = 2.0f;
-constexpr float kShrinkSeconds = 0.25f;
-constexpr float kReleaseImpulse = 10.0f;
+constexpr float CreateScale = 1.2f;
+constexpr float ThrowScale = 1.2f;
+constexpr float JumpPower = 2.0f;
+constexpr float ShrinkSeconds = 0.25f;
+constexpr float ReleaseImpulse = 10.0f;
 } // namespace
 
 void ThrownWeapon::OnCreate() {
     engine::Transform& t = GetTransform();
-    t.SetLocalScale(t.LocalScale() * kCreateScale);
+    t.SetLocalScale(t.LocalScale() * CreateScale);
 }
 
 void ThrownWeapon::StartFlight(engine::Vec3 throwPos, engine::Vec3 targetPos, float duration, float spin) {
@@ -46,7 +46,7 @@ void ThrownWeapon::StartFlight(engine::Vec3 throwPos, engine::Vec3 targetPos, fl
     }
     engine::Ref<ThrownWeapon> self(this);
     engine::TweenSystem::Of(GetWorld())
-        .Jump(GetTransform(), targetPos, kJumpPower, 1, duration)
+        .Jump(GetTransform(), targetPos, JumpPower, 1, duration)
         .SetEase(engine::Ease::Linear)
         .OnComplete([self] {
             if (ThrownWeapon* weapon = self.Get()) weapon->OnLanded();
@@ -54,7 +54,7 @@ void ThrownWeapon::StartFlight(engine::Vec3 throwPos, engine::Vec3 targetPos, fl
 }
 
 void ThrownWeapon::ApplyThrowScale(float sign, bool multiply) {
-    const engine::Vec3 factor(kThrowScale, sign * kThrowScale, kThrowScale);
+    const engine::Vec3 factor(ThrowScale, sign * ThrowScale, ThrowScale);
     engine::Transform& t = GetTransform();
     if (multiply) {
         const engine::Vec3 s = t.LocalScale();
@@ -126,7 +126,7 @@ void ThrownWeapon::Deactivate() {
     if (engine::TrailRenderer* t = trail.Get()) t->SetEnabled(false);
     if (engine::Collider* c = collider.Get()) c->SetEnabled(false);
     engine::TweenSystem::Of(GetWorld()).KillAll(&Owner());
-    LevelPieces::ShrinkAndHide(Owner(), 0.0f, kShrinkSeconds, engine::Ease::OutQuad);
+    LevelPieces::ShrinkAndHide(Owner(), 0.0f, ShrinkSeconds, engine::Ease::OutQuad);
 }
 
 void ThrownWeapon::Release(engine::Vec3 releaseDirection) {
@@ -134,7 +134,7 @@ void ThrownWeapon::Release(engine::Vec3 releaseDirection) {
     if (!rig.Get())
         engine::Log::Warning(TypeName(), " on '", GetTransform().Path(),
                              "': no body; the weapon does not fall");
-    LevelPieces::Release(Owner(), releaseDirection * kReleaseImpulse, collider.Get(), rig.Get());
+    LevelPieces::Release(Owner(), releaseDirection * ReleaseImpulse, collider.Get(), rig.Get());
 }
 
 void ThrownWeapon::Register(engine::Registry& r) {

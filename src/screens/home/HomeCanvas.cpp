@@ -18,12 +18,12 @@
 #include <string>
 
 namespace {
-constexpr int kBlock = 5;
+constexpr int Block = 5;
 // The special levels are offered from this level on.
-constexpr int kSpecialFromLevel = 6;
-const engine::Color kPassed(0.0f, 1.0f, 0.0f, 1.0f);
-const engine::Color kCurrent(1.0f, 0.92156863f, 0.015686275f, 1.0f);
-const engine::Color kToCome(1.0f, 1.0f, 1.0f, 1.0f);
+constexpr int SpecialFromLevel = 6;
+const engine::Color Passed(0.0f, 1.0f, 0.0f, 1.0f);
+const engine::Color Current(1.0f, 0.92156863f, 0.015686275f, 1.0f);
+const engine::Color ToCome(1.0f, 1.0f, 1.0f, 1.0f);
 } // namespace
 
 void HomeCanvas::OnCreate() {
@@ -67,7 +67,7 @@ void HomeCanvas::UpdateUIByModeGame(const std::any&) {
         label->SetText(special ? "SPECIAL LEVEL " + std::to_string(GamePlayData::level)
                                : "LEVEL " + std::to_string(SystemData::Level()));
     if (engine::SceneObject* button = btnSpecialGame.Get())
-        button->SetActive(!special && SystemData::Level() >= kSpecialFromLevel);
+        button->SetActive(!special && SystemData::Level() >= SpecialFromLevel);
     if (engine::SceneObject* button = btnMainGame.Get()) button->SetActive(special);
 }
 
@@ -106,15 +106,15 @@ void HomeCanvas::OpenLevelSpecial() {
 void HomeCanvas::HandleProgress() {
     int level = SystemData::Level();
     if (level > GameConstants::MaxLevel) level = level % 50 + 10;
-    const int first = level % kBlock == 0 ? level - (kBlock - 1) : kBlock * (level / kBlock) + 1;
+    const int first = level % Block == 0 ? level - (Block - 1) : Block * (level / Block) + 1;
     if (!listSpritePreviewLevel.empty())
         if (engine::Image* preview = previewLevel.Get())
-            preview->sprite = listSpritePreviewLevel[(first / kBlock + 1) % listSpritePreviewLevel.size()];
+            preview->sprite = listSpritePreviewLevel[(first / Block + 1) % listSpritePreviewLevel.size()];
     for (int i = 0; i < static_cast<int>(levelElements.size()); ++i) {
         engine::Image* mark = levelElements[i].Get();
         if (!mark) continue;
         const int shown = first + i;
-        mark->color = shown < level ? kPassed : shown == level ? kCurrent : kToCome;
+        mark->color = shown < level ? Passed : shown == level ? Current : ToCome;
     }
 }
 

@@ -18,7 +18,7 @@
 
 namespace {
 // The booster is offered from this level on.
-constexpr int kBoosterFromLevel = 5;
+constexpr int BoosterFromLevel = 5;
 
 const std::string& StreakSound(int killStreak) {
     static const std::array<const std::string*, 8> sounds = {
@@ -44,7 +44,7 @@ void GameCanvas::OnEnable() {
     EventDispatcherExtension::RegisterListener(this, EventID::EnemyDead, &GameCanvas::OnEnemyDie);
     if (ShowHideBannerController* banner = bannerInGame.Get()) banner->SetEnabled(true);
     if (engine::SceneObject* booster = boosterSpeed.Get())
-        booster->SetActive(SystemData::Level() >= kBoosterFromLevel);
+        booster->SetActive(SystemData::Level() >= BoosterFromLevel);
 }
 
 void GameCanvas::OnDisable() {

@@ -11,8 +11,8 @@
 #include "gameplay/level/GameController.h"
 
 namespace {
-constexpr float kBackgroundAlpha = 0.75f;
-constexpr float kMoveSeconds = 0.5f;
+constexpr float BackgroundAlpha = 0.75f;
+constexpr float MoveSeconds = 0.5f;
 } // namespace
 
 void TutorialCanvas::Show() {
@@ -21,7 +21,7 @@ void TutorialCanvas::Show() {
         if (engine::SceneObject* start = pointStart.Get())
             content->transform.SetPosition(start->transform.Position());
     if (engine::Image* background = bg.Get()) {
-        background->color = engine::Color(0.0f, 0.0f, 0.0f, kBackgroundAlpha);
+        background->color = engine::Color(0.0f, 0.0f, 0.0f, BackgroundAlpha);
         background->SetEnabled(true);
     }
     if (engine::SceneObject* tap = tapToStart.Get()) tap->SetActive(true);
@@ -43,10 +43,10 @@ void TutorialCanvas::PlayGame() {
     engine::SceneObject* content = tutorialContent.Get();
     engine::SceneObject* end = pointEnd.Get();
     if (content && end)
-        engine::TweenSystem::Current().Move(content->transform, end->transform.Position(), kMoveSeconds);
+        engine::TweenSystem::Current().Move(content->transform, end->transform.Position(), MoveSeconds);
     if (engine::Image* background = bg.Get()) {
         engine::Ref<engine::Image> fading(background);
-        engine::UiTweens::Color(*background, engine::Color(0.0f, 0.0f, 0.0f, 0.0f), kMoveSeconds)
+        engine::UiTweens::Color(*background, engine::Color(0.0f, 0.0f, 0.0f, 0.0f), MoveSeconds)
             .OnComplete([fading] {
                 if (engine::Image* image = fading.Get()) image->SetEnabled(false);
             });

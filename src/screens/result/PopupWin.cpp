@@ -28,7 +28,7 @@
 
 namespace {
 // The won level after which a first-day player is asked for a rating.
-constexpr int kRateAfterLevel = 3;
+constexpr int RateAfterLevel = 3;
 
 const char* RarityName(Rarity rarity) {
     switch (rarity) {
@@ -197,7 +197,7 @@ void PopupWin::BackToHome() {
             game->LoadLevelTutorial();
             return;
         }
-        if (!GameData::Rate() && GamePlayData::level == kRateAfterLevel &&
+        if (!GameData::Rate() && GamePlayData::level == RateAfterLevel &&
             SystemData::CountAppOpen() == SystemData::CountOpenInOneDay()) {
             if (BaseBox* rate = Quenworth::Scripts::GameUI::Popup::PopupRate::Setup()) {
                 rate->OnCloseWithAction([] {

@@ -29,7 +29,7 @@ public:
     std::vector<std::string> calls;
 };
 
-const char* kScreen = R"({
+const char* Screen = R"({
   "name": "PopupWin",
   "components": [{"type": "FlowRecorder"}],
   "children": [
@@ -65,7 +65,7 @@ protected:
             .Method("NotAvailable", &FlowRecorder::NotAvailable)
             .Method("GoOn", &FlowRecorder::GoOn)
             .Method("Opened", &FlowRecorder::Opened);
-        const engine::Template screenTemplate("test PopupWin", engine::Json::parse(kScreen));
+        const engine::Template screenTemplate("test PopupWin", engine::Json::parse(Screen));
         screen = world().Instantiate(screenTemplate);
         ASSERT_NE(screen, nullptr);
         recorder = screen->GetComponent<FlowRecorder>();

@@ -9,7 +9,7 @@
 
 namespace {
 
-const char* kCanvas = R"({
+const char* CanvasJson = R"({
   "name": "Canvas Controller",
   "components": [{"type": "CanvasController", "aoaPauseGame": {"$ref": "AoaPauseGame"}}],
   "children": [{"name": "AoaPauseGame", "components": [{"type": "ShowAoaController", "_placement": "resume"}]}]
@@ -39,7 +39,7 @@ protected:
 };
 
 TEST_F(ResumeAppOpenAdTest, ALongerPauseThanTenSecondsShowsTheAuthoredPlacementsAd) {
-    CanvasController* canvas = MakeCanvas(kCanvas);
+    CanvasController* canvas = MakeCanvas(CanvasJson);
     ASSERT_NE(canvas->aoaPauseGame.Get(), nullptr);
     ASSERT_TRUE(FramesUntil([&] { return facade->IsAdLoaded(); }));
     Sleep(9);

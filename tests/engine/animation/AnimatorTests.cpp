@@ -78,7 +78,7 @@ Json TestController() {
 
 class AnimatorTest : public TestWorld {
 protected:
-    static constexpr float kDt = 1.0f / 64.0f; // exact in binary, so crossings land on known frames
+    static constexpr float Dt = 1.0f / 64.0f; // exact in binary, so crossings land on known frames
 
     void SetUp() override {
         TestWorld::SetUp();
@@ -99,7 +99,7 @@ protected:
         TestWorld::TearDown();
         EventProbe::journal = nullptr;
     }
-    void Frames(int n) { StepFrames(n, kDt); }
+    void Frames(int n) { StepFrames(n, Dt); }
 
     Animator* animator = nullptr;
     std::vector<std::string> events;

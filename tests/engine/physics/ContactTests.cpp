@@ -10,10 +10,10 @@ std::vector<PhysicsEvent>* ContactRecorder::journal = nullptr;
 
 namespace {
 
-constexpr const char* kGround = R"({"name": "Ground", "position": [0, -0.5, 0],
+constexpr const char* GroundJson = R"({"name": "Ground", "position": [0, -0.5, 0],
     "components": [{"type": "BoxCollider", "size": [20, 1, 20]}, {"type": "ContactRecorder"}]})";
 
-constexpr const char* kFallingBox = R"({"name": "Box", "position": [0, 2, 0],
+constexpr const char* FallingBox = R"({"name": "Box", "position": [0, 2, 0],
     "components": [{"type": "RigidBody", "mass": 1}, {"type": "BoxCollider"}, {"type": "ContactRecorder"}]})";
 
 bool Near(const Vec3& a, const Vec3& b, float tolerance = 1e-3f) {
@@ -21,8 +21,8 @@ bool Near(const Vec3& a, const Vec3& b, float tolerance = 1e-3f) {
 }
 
 TEST_F(PhysicsTest, FallingBodyLandsWithNormalsFromTheOtherColliderAndExitsWhenLifted) {
-    SceneObject* ground = Spawn(kGround);
-    SceneObject* box = Spawn(kFallingBox);
+    SceneObject* ground = Spawn(GroundJson);
+    SceneObject* box = Spawn(FallingBox);
 
     ASSERT_TRUE(StepPhysicsUntil([&] { return Recorder(box)->Count("ContactEnter") > 0; }, 150));
     EXPECT_EQ(SortedLines(),
@@ -52,7 +52,7 @@ TEST_F(PhysicsTest, FallingBodyLandsWithNormalsFromTheOtherColliderAndExitsWhenL
 }
 
 TEST_F(PhysicsTest, ContactPointsLieBetweenTheTwoSurfaces) {
-    Spawn(kGround);
+    Spawn(GroundJson);
     SceneObject* ball = Spawn(R"({"name": "Ball", "position": [3, 1, 0],
         "components": [{"type": "RigidBody"}, {"type": "SphereCollider", "radius": 0.5}, {"type": "ContactRecorder"}]})");
     struct Catcher : Component {
@@ -188,7 +188,7 @@ TEST_F(PhysicsTest, TheLayerMatrixKeepsIgnoredPairsApart) {
 TEST_F(PhysicsTest, MovingAnObjectToAnotherLayerTakesEffectAtTheNextStep) {
     Spawn(R"({"name": "Floor", "layer": "Player", "position": [0, -0.5, 0],
         "components": [{"type": "BoxCollider", "size": [10, 1, 10]}]})");
-    SceneObject* box = Spawn(kFallingBox);
+    SceneObject* box = Spawn(FallingBox);
     StepPhysics(100);
     EXPECT_NEAR(box->transform.Position().y, 0.5f, 0.05f);
     box->SetLayer(Layers::NameToLayer("Piece"));
@@ -197,7 +197,7 @@ TEST_F(PhysicsTest, MovingAnObjectToAnotherLayerTakesEffectAtTheNextStep) {
 }
 
 TEST_F(PhysicsTest, ChildCollidersFormOneBodyAndReportToTheBodyToo) {
-    Spawn(kGround);
+    Spawn(GroundJson);
     SceneObject* cart = Spawn(R"({"name": "Cart", "position": [0, 3, 0],
         "components": [{"type": "RigidBody", "mass": 2}, {"type": "ContactRecorder"}],
         "children": [
@@ -249,8 +249,8 @@ TEST_F(PhysicsTest, ATriggerOnAMovingBodyFollowsItAndReportsToTheBodyToo) {
 }
 
 TEST_F(PhysicsTest, DestroyingABodyEndsItsContacts) {
-    SceneObject* ground = Spawn(kGround);
-    SceneObject* box = Spawn(kFallingBox);
+    SceneObject* ground = Spawn(GroundJson);
+    SceneObject* box = Spawn(FallingBox);
     ASSERT_TRUE(StepPhysicsUntil([&] { return Recorder(ground)->Count("ContactEnter") == 1; }, 150));
     world().Destroy(box);
     StepFrames(1, 0.001f);

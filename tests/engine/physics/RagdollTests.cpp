@@ -10,7 +10,7 @@ using namespace engine;
 namespace {
 
 // A character with two bones: hips and a spine joined to them at the spine's lower end.
-constexpr const char* kCharacter = R"({"name": "Character", "position": [0, 0, 0],
+constexpr const char* CharacterJson = R"({"name": "Character", "position": [0, 0, 0],
     "components": [{"type": "Ragdoll"}],
     "children": [
       {"name": "Hips", "position": [0, 2, 0],
@@ -22,12 +22,12 @@ constexpr const char* kCharacter = R"({"name": "Character", "position": [0, 0, 0
        ]}
     ]})";
 
-constexpr const char* kGround = R"({"name": "Ground", "position": [0, -0.5, 0],
+constexpr const char* GroundJson = R"({"name": "Ground", "position": [0, -0.5, 0],
     "components": [{"type": "BoxCollider", "size": [20, 1, 20]}]})";
 
 TEST_F(PhysicsTest, RagdollBonesFollowThePoseWhileOffAndFallWhenSwitchedOn) {
-    Spawn(kGround);
-    SceneObject* character = Spawn(kCharacter);
+    Spawn(GroundJson);
+    SceneObject* character = Spawn(CharacterJson);
     auto* ragdoll = Get<Ragdoll>(character);
     SceneObject* hips = &character->transform.Find("Hips")->Owner();
     SceneObject* spine = &character->transform.Find("Hips/Spine")->Owner();
@@ -67,8 +67,8 @@ TEST_F(PhysicsTest, RagdollBonesFollowThePoseWhileOffAndFallWhenSwitchedOn) {
 }
 
 TEST_F(PhysicsTest, BonesWithoutCollidersStayOutOfTheBulletWorldWithTheirJointsWhileTheRagdollIsOff) {
-    Spawn(kGround);
-    SceneObject* character = Spawn(kCharacter);
+    Spawn(GroundJson);
+    SceneObject* character = Spawn(CharacterJson);
     auto& bullet =
         static_cast<btDiscreteDynamicsWorld&>(world().FindSystem<PhysicsSystem>()->CollisionWorld());
     StepPhysics(1);

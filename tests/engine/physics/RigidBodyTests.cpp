@@ -8,7 +8,7 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kFloatingBall = R"({"name": "Ball", "position": [0, 0, 0],
+constexpr const char* FloatingBall = R"({"name": "Ball", "position": [0, 0, 0],
     "components": [{"type": "RigidBody", "mass": 2, "useGravity": false, "angularDrag": 0},
                    {"type": "SphereCollider", "radius": 0.5}]})";
 
@@ -25,7 +25,7 @@ class ForceModes : public PhysicsTest, public ::testing::WithParamInterface<Forc
 
 TEST_P(ForceModes, ChangeTheVelocityByTheirRule) {
     const ForceCase& c = GetParam();
-    RigidBody* body = Get<RigidBody>(Spawn(kFloatingBall));
+    RigidBody* body = Get<RigidBody>(Spawn(FloatingBall));
     body->SetDrag(c.drag);
     body->SetVelocity(c.startVelocity);
     if (c.push.SqrLength() > 0.0f) body->AddForce(c.push, c.mode);
@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsTest, TorqueAndOffCentreImpulsesTurnTheBody) {
-    RigidBody* ball = Get<RigidBody>(Spawn(kFloatingBall));
+    RigidBody* ball = Get<RigidBody>(Spawn(FloatingBall));
     // A solid sphere of mass 2 and radius 0.5 has inertia 0.2.
     ball->AddTorque({0, 1, 0}, ForceMode::Impulse);
     StepPhysics(1);

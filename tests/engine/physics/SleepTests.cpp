@@ -12,7 +12,7 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kGround = R"({"name": "Ground", "position": [0, -0.5, 0],
+constexpr const char* GroundJson = R"({"name": "Ground", "position": [0, -0.5, 0],
     "components": [{"type": "BoxCollider", "size": [20, 1, 20]}, {"type": "ContactRecorder"}]})";
 
 struct RestingCase {
@@ -25,7 +25,7 @@ struct RestingCase {
 class Resting : public PhysicsTest, public ::testing::WithParamInterface<RestingCase> {};
 
 TEST_P(Resting, BodiesFallAsleepAndStayTouchingWhileTheySleep) {
-    Spawn(kGround);
+    Spawn(GroundJson);
     SceneObject* body = Spawn(GetParam().body);
     ASSERT_TRUE(StepPhysicsUntil([&] { return Recorder(body)->Count("ContactEnter") > 0; }, 150));
     EXPECT_EQ(SortedLines(),
@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<RestingCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsTest, AKinematicMoveWakesTheSleepingBodyItTouches) {
-    Spawn(kGround);
+    Spawn(GroundJson);
     SceneObject* crate = Spawn(R"({"name": "Crate", "position": [0, 0.5, 0],
         "components": [{"type": "RigidBody", "mass": 2}, {"type": "BoxCollider"}, {"type": "ContactRecorder"}]})");
     SceneObject* pusher = Spawn(R"({"name": "Pusher", "position": [-3, 0.6, 0],

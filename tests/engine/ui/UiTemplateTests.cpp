@@ -23,7 +23,7 @@ public:
 
 // A popup authored the way screen templates are: canvas, scaler, a panel with a group, a close
 // button bound to a method with an argument, and a slider bound without one.
-const char* kPopup = R"({
+const char* PopupJson = R"({
   "name": "Popup",
   "components": [
     {"type": "Canvas", "sortingOrder": 5},
@@ -73,7 +73,7 @@ protected:
             .Method("Pick", &ScreenLogic::Pick);
         std::string root = dataDir + "/assets";
         std::filesystem::create_directories(root + "/Screens");
-        std::ofstream(root + "/Screens/Popup.json") << kPopup;
+        std::ofstream(root + "/Screens/Popup.json") << PopupJson;
         Resources::SetRoot(root);
         Screen::SetSize(540, 960);
         auto tpl = LoadTemplate("Screens/Popup");

@@ -12,8 +12,8 @@ using namespace engine;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-constexpr float kSlack = 3.5f * kFrame; // the first frame of a channel, and one per delay
+constexpr float Frame = 1.0f / 60.0f;
+constexpr float Slack = 3.5f * Frame; // the first frame of a channel, and one per delay
 
 float AlphaOf(const Ref<Component>& element) {
     return dynamic_cast<Graphic*>(element.Get())->color.a;
@@ -34,10 +34,10 @@ protected:
     }
     // Frames of 1/60 s, keeping the time since the test's start in `now`.
     void Run(float seconds) {
-        int frames = static_cast<int>(std::lround(seconds / kFrame));
+        int frames = static_cast<int>(std::lround(seconds / Frame));
         for (int i = 0; i < frames; ++i) {
-            StepFrames(1, kFrame);
-            now += kFrame;
+            StepFrames(1, Frame);
+            now += Frame;
         }
     }
     static std::shared_ptr<SOAnimationPresets> Defaults() { return std::make_shared<SOAnimationPresets>(); }
@@ -87,7 +87,7 @@ TEST_F(UIAutoAnimationTest, TenElementsFadeInOneAfterAnotherWithTheDefaultPreset
     for (size_t i = 0; i < n; ++i)
         EXPECT_FLOAT_EQ(AlphaOf(menu->componentList[i]), 0.0f) << i;
     while (now < 3.0f) {
-        Run(kFrame);
+        Run(Frame);
         for (size_t i = 0; i < n; ++i) {
             float alpha = AlphaOf(menu->componentList[i]);
             if (began[i] < 0 && alpha > 0.0f) began[i] = now;
@@ -96,11 +96,11 @@ TEST_F(UIAutoAnimationTest, TenElementsFadeInOneAfterAnotherWithTheDefaultPreset
     }
     for (size_t i = 0; i < n; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_NEAR(began[i], 0.2f * static_cast<float>(i), kSlack);
-        EXPECT_NEAR(done[i], 0.2f * static_cast<float>(i) + 0.5f, kSlack);
+        EXPECT_NEAR(began[i], 0.2f * static_cast<float>(i), Slack);
+        EXPECT_NEAR(done[i], 0.2f * static_cast<float>(i) + 0.5f, Slack);
     }
     ASSERT_EQ(entranceFinished.size(), 1u);
-    EXPECT_NEAR(entranceFinished[0], 2.3f, kSlack);
+    EXPECT_NEAR(entranceFinished[0], 2.3f, Slack);
     EXPECT_EQ(menu->CountRunningSequencesEntrance, 0);
     ExpectRectNear(Find<RectTransform>(screen, "Menu/Row/Icon1")->CanvasRect(), {370, 420, 100, 100});
 }
@@ -111,7 +111,7 @@ TEST_F(UIAutoAnimationTest, TheExitStartsWithTheLastElementAndEndsWithTheFirst) 
     const size_t n = menu->componentList.size();
     std::vector<float> began(n, -1.0f), gone(n, -1.0f);
     while (now < 3.0f) {
-        Run(kFrame);
+        Run(Frame);
         for (size_t i = 0; i < n; ++i) {
             float alpha = AlphaOf(menu->componentList[i]);
             if (began[i] < 0 && alpha < menu->originalAlpha[i]) began[i] = now;
@@ -121,11 +121,11 @@ TEST_F(UIAutoAnimationTest, TheExitStartsWithTheLastElementAndEndsWithTheFirst) 
     for (size_t i = 0; i < n; ++i) {
         SCOPED_TRACE(i);
         float delay = 0.2f * static_cast<float>(n - 1 - i);
-        EXPECT_NEAR(began[i], delay, kSlack);
-        EXPECT_NEAR(gone[i], delay + 0.5f, kSlack);
+        EXPECT_NEAR(began[i], delay, Slack);
+        EXPECT_NEAR(gone[i], delay + 0.5f, Slack);
     }
     ASSERT_EQ(exitFinished.size(), 1u);
-    EXPECT_NEAR(exitFinished[0], 2.3f, kSlack);
+    EXPECT_NEAR(exitFinished[0], 2.3f, Slack);
     EXPECT_TRUE(entranceFinished.empty());
 }
 
@@ -139,7 +139,7 @@ TEST_F(UIAutoAnimationTest, WithTheAlphaChannelOffTheEntranceFinishesAtOnceAndAg
     EXPECT_FLOAT_EQ(AlphaOf(menu->componentList[4]), menu->originalAlpha[4]) << "put in its authored state";
     Run(3.0f);
     ASSERT_EQ(entranceFinished.size(), 2u);
-    EXPECT_NEAR(entranceFinished[1], 2.3f, kSlack);
+    EXPECT_NEAR(entranceFinished[1], 2.3f, Slack);
 }
 
 TEST_F(UIAutoAnimationTest, RestartingTheEntranceFinishesOnceWhenTheNewChannelsEnd) {
@@ -150,7 +150,7 @@ TEST_F(UIAutoAnimationTest, RestartingTheEntranceFinishesOnceWhenTheNewChannelsE
     EXPECT_FLOAT_EQ(AlphaOf(menu->componentList[0]), 0.0f) << "every channel starts over";
     Run(4.0f);
     ASSERT_EQ(entranceFinished.size(), 1u);
-    EXPECT_NEAR(entranceFinished[0], 3.3f, kSlack);
+    EXPECT_NEAR(entranceFinished[0], 3.3f, Slack);
 }
 
 TEST_F(UIAutoAnimationTest, PositionScaleAndRotationRunFromTheirOffsetsToTheAuthoredState) {

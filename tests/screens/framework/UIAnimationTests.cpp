@@ -8,7 +8,7 @@ using namespace engine;
 namespace {
 
 // The test screen fades over 0.25 s on a straight curve; frames of 1/16 s land exactly on it.
-constexpr float kFrame = 0.0625f;
+constexpr float Frame = 0.0625f;
 
 class UIAnimationTest : public ScreenTestWorld {
 protected:
@@ -20,7 +20,7 @@ protected:
         ASSERT_NE(fade, nullptr);
         play = Find<Image>(screen, "PlayButton");
         title = Find<Text>(screen, "Title");
-        StepFrames(1, kFrame); // the fade's first step takes the delta of the frame it starts in
+        StepFrames(1, Frame); // the fade's first step takes the delta of the frame it starts in
     }
     BaseBox* screen = nullptr;
     UIAnimation* fade = nullptr;
@@ -42,7 +42,7 @@ TEST_F(UIAnimationTest, TheFadeInBlendsEveryListedColourFrameByFrameWithInputOff
         EXPECT_FALSE(events->Enabled()) << "no touch input while the fade runs";
         EXPECT_EQ(EventSystem::Current(), nullptr);
         EXPECT_EQ(shown, 0);
-        StepFrames(1, kFrame);
+        StepFrames(1, Frame);
     }
     EXPECT_EQ(play->color, Color(1.0f, 0.6f, 0.0f, 1.0f));
     EXPECT_EQ(Find<Text>(screen, "Coins")->color, Color(1.0f, 0.84f, 0.0f, 1.0f));
@@ -52,14 +52,14 @@ TEST_F(UIAnimationTest, TheFadeInBlendsEveryListedColourFrameByFrameWithInputOff
 
 TEST_F(UIAnimationTest, TheFadeOutKeepsTheColourAndTakesTheAlphaToZero) {
     ShowAndSettle(screen);
-    StepFrames(1, kFrame);
+    StepFrames(1, Frame);
     screen->Close();
     for (float a : {1.0f, 0.75f, 0.5f, 0.25f}) {
         SCOPED_TRACE(a);
         EXPECT_NEAR(play->color.a, a, 1e-5f);
         EXPECT_NEAR(play->color.g, 0.6f, 1e-5f);
         EXPECT_FALSE(events->Enabled());
-        StepFrames(1, kFrame);
+        StepFrames(1, Frame);
     }
     EXPECT_FALSE(screen->Owner().ActiveSelf());
     EXPECT_EQ(play->color, Color(1.0f, 0.6f, 0.0f, 0.0f));
@@ -74,16 +74,16 @@ TEST_F(UIAnimationTest, InputComesBackTheFrameAfterTheFadeEnds) {
     Vec2 at = CenterOf(screen, "PlayButton");
     Tap(at);
     EXPECT_EQ(clicks, 0) << "a tap during the fade reaches nothing";
-    StepSeconds(0.5f, kFrame);
+    StepSeconds(0.5f, Frame);
     Tap(at);
     EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(UIAnimationTest, AnElementDestroyedDuringTheFadeIsSkipped) {
     screen->Show();
-    StepFrames(1, kFrame);
+    StepFrames(1, Frame);
     world().Destroy(&play->Owner());
-    StepSeconds(0.5f, kFrame);
+    StepSeconds(0.5f, Frame);
     EXPECT_EQ(title->color, Color(1.0f, 1.0f, 1.0f, 1.0f));
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }

@@ -15,9 +15,9 @@ using namespace engine;
 
 namespace {
 
-const Color kGreen(0.0f, 1.0f, 0.0f, 1.0f);
-const Color kYellow(1.0f, 0.92156863f, 0.015686275f, 1.0f);
-const Color kWhite(1.0f, 1.0f, 1.0f, 1.0f);
+const Color GreenCell(0.0f, 1.0f, 0.0f, 1.0f);
+const Color YellowCell(1.0f, 0.92156863f, 0.015686275f, 1.0f);
+const Color White(1.0f, 1.0f, 1.0f, 1.0f);
 
 struct StripCase {
     int savedLevel;
@@ -52,13 +52,13 @@ TEST_P(HomeStrip, MarksTheBlockOfFiveThatHoldsTheSavedLevel) {
 
 INSTANTIATE_TEST_SUITE_P(
     SavedLevels, HomeStrip,
-    ::testing::Values(StripCase{1, "LEVEL 1", {kYellow, kWhite, kWhite, kWhite, kWhite}, 1, false},
-                      StripCase{5, "LEVEL 5", {kGreen, kGreen, kGreen, kGreen, kYellow}, 1, false},
-                      StripCase{6, "LEVEL 6", {kYellow, kWhite, kWhite, kWhite, kWhite}, 2, true},
-                      StripCase{7, "LEVEL 7", {kGreen, kYellow, kWhite, kWhite, kWhite}, 2, true},
-                      StripCase{10, "LEVEL 10", {kGreen, kGreen, kGreen, kGreen, kYellow}, 2, true},
+    ::testing::Values(StripCase{1, "LEVEL 1", {YellowCell, White, White, White, White}, 1, false},
+                      StripCase{5, "LEVEL 5", {GreenCell, GreenCell, GreenCell, GreenCell, YellowCell}, 1, false},
+                      StripCase{6, "LEVEL 6", {YellowCell, White, White, White, White}, 2, true},
+                      StripCase{7, "LEVEL 7", {GreenCell, YellowCell, White, White, White}, 2, true},
+                      StripCase{10, "LEVEL 10", {GreenCell, GreenCell, GreenCell, GreenCell, YellowCell}, 2, true},
                       // Past the last level file the strip follows the file that is played.
-                      StripCase{61, "LEVEL 61", {kYellow, kWhite, kWhite, kWhite, kWhite}, 1, true}));
+                      StripCase{61, "LEVEL 61", {YellowCell, White, White, White, White}, 1, true}));
 
 TEST_F(LevelFlowTest, TheTapToPlayClosesHomeAndStartsTheLevelWithTheInGameScreen) {
     SavedProgress(2);

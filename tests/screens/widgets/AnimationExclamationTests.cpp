@@ -6,7 +6,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float kFrame = 0.0625f; // 1/16 s: every checked moment falls on a frame
+constexpr float Frame = 0.0625f; // 1/16 s: every checked moment falls on a frame
 
 class AnimationExclamationTest : public ScreenTestWorld {
 protected:
@@ -19,7 +19,7 @@ protected:
         ASSERT_FALSE(mark->ActiveSelf());
     }
     float Scale() const { return mark->transform.LocalScale().x; }
-    void Run(float seconds) { StepFrames(static_cast<int>(seconds / kFrame + 0.5f), kFrame); }
+    void Run(float seconds) { StepFrames(static_cast<int>(seconds / Frame + 0.5f), Frame); }
 
     BaseBox* screen = nullptr;
     SceneObject* mark = nullptr;

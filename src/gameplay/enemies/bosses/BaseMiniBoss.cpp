@@ -29,17 +29,17 @@ using GameResources::Scripts::Common::Method;
 using GameResources::Scripts::Common::Tag;
 
 namespace {
-constexpr int kContactDamage = 10;
-constexpr float kTransition = 0.1f;
-constexpr float kTurnSeconds = 0.5f;
-constexpr float kBarSeconds = 0.5f;
-constexpr float kKnockBackDistance = 3.0f;
-constexpr float kKnockBackSeconds = 0.75f;
-constexpr float kSettleSeconds = 0.2f;
-constexpr float kCastShrink = 0.95f;
-constexpr float kJumpPower = 2.0f;
-constexpr float kDrainPerSecond = 2.0f;
-constexpr float kMinLength = 1e-5f;
+constexpr int ContactDamage = 10;
+constexpr float Transition = 0.1f;
+constexpr float TurnSeconds = 0.5f;
+constexpr float BarSeconds = 0.5f;
+constexpr float KnockBackDistance = 3.0f;
+constexpr float KnockBackSeconds = 0.75f;
+constexpr float SettleSeconds = 0.2f;
+constexpr float CastShrink = 0.95f;
+constexpr float JumpPower = 2.0f;
+constexpr float DrainPerSecond = 2.0f;
+constexpr float MinLength = 1e-5f;
 } // namespace
 
 void BaseMiniBoss::SetCanAttack(bool value) {
@@ -60,7 +60,7 @@ void BaseMiniBoss::OnHealthChanged(engine::Vec3 hitPoint, engine::Vec3 hitForce,
     const float to = static_cast<float>(health->CurrentHealth()) / static_cast<float>(health->MaxHealth());
     engine::Ref<engine::Image> image(bar);
     engine::TweenSystem::Of(GetWorld())
-        .Float(image, bar->FillAmount(), to, kBarSeconds,
+        .Float(image, bar->FillAmount(), to, BarSeconds,
                [image](float value) {
                    if (engine::Image* i = image.Get()) i->SetFillAmount(value);
                })
@@ -95,7 +95,7 @@ void BaseMiniBoss::FlipBody() {
         taskRotation =
             engine::TweenSystem::Of(GetWorld())
                 .LocalRotate(turned->transform,
-                             bodyDirection == ::Direction::Right ? rotationRight : rotationLeft, kTurnSeconds)
+                             bodyDirection == ::Direction::Right ? rotationRight : rotationLeft, TurnSeconds)
                 .SetEase(engine::Ease::InOutExpo);
     if (Detect* area = attackArea.Get()) area->SetDirection(-area->Direction());
 }
@@ -111,20 +111,20 @@ void BaseMiniBoss::OnContactEnter(const engine::Collision& collision) {
         if (!player || !player->IsMove()) return;
         const engine::Vec3 force = player->MoveDirection();
         ShowBlood(point, force);
-        if (health) health->TakeDamage(point, force, kContactDamage, Method::Player, &other);
+        if (health) health->TakeDamage(point, force, ContactDamage, Method::Player, &other);
         return;
     }
     if (other.CompareTag(Tag::Dumbbell)) {
         engine::Vec3 force = point - collision.collider->GetTransform().Position();
-        force = force.Length() > kMinLength ? force / force.Length() : engine::Vec3::Zero();
-        if (health) health->TakeDamage(point, force, kContactDamage, Method::Dumbbell);
+        force = force.Length() > MinLength ? force / force.Length() : engine::Vec3::Zero();
+        if (health) health->TakeDamage(point, force, ContactDamage, Method::Dumbbell);
     }
 }
 
 void BaseMiniBoss::KnockBack(engine::Vec3 point) {
     if (engine::SceneObject* knocked = KnockedModel())
         engine::TweenSystem::Of(GetWorld())
-            .Move(knocked->transform, point, kKnockBackSeconds)
+            .Move(knocked->transform, point, KnockBackSeconds)
             .SetEase(engine::Ease::OutQuart);
 }
 
@@ -148,9 +148,9 @@ float BaseMiniBoss::MoveToPoint(engine::SceneObject& point) {
     const engine::Vec3 target = point.transform.Position();
     const float seconds = engine::Vec3::Distance(GetTransform().Position(), target) / speed;
     if (EnemyAnimController* anim = animController.Get())
-        anim->CrossFade(Animation::MiniBoss::Jump, 1.0f, kTransition);
+        anim->CrossFade(Animation::MiniBoss::Jump, 1.0f, Transition);
     engine::TweenSystem::Of(GetWorld())
-        .Jump(GetTransform(), target, kJumpPower, 1, seconds)
+        .Jump(GetTransform(), target, JumpPower, 1, seconds)
         .SetEase(engine::Ease::Linear);
     return seconds;
 }
@@ -162,19 +162,19 @@ engine::Sequence BaseMiniBoss::HitAction(engine::Vec3 hitPoint, engine::Vec3 dir
     if (engine::Collider* body = collider.Get()) body->SetEnabled(false);
     BeginHit();
     if (EnemyAnimController* anim = animController.Get())
-        anim->CrossFade(Animation::MiniBoss::Hit, 1.0f, kTransition);
+        anim->CrossFade(Animation::MiniBoss::Hit, 1.0f, Transition);
 
     direction.z = 0.0f;
     engine::Transform& root = GetTransform();
-    float distance = kKnockBackDistance;
+    float distance = KnockBackDistance;
     if (engine::BoxCollider* box = boxCollider.Get()) {
         origin = root.Position() + box->Center();
         orientation = root.Rotation();
         boxHalfExtents = engine::Vec3::Scale(box->Size(), root.LossyScale()) * 0.5f;
         const uint32_t mask =
             ~static_cast<uint32_t>(LayerGame::Piece() | LayerGame::Enemy() | LayerGame::Player());
-        if (engine::Physics::BoxCast(origin, boxHalfExtents * kCastShrink, direction, hitInfo, orientation,
-                                     kKnockBackDistance, mask))
+        if (engine::Physics::BoxCast(origin, boxHalfExtents * CastShrink, direction, hitInfo, orientation,
+                                     KnockBackDistance, mask))
             distance = hitInfo.distance;
     } else {
         engine::Log::Warning(Where(), ": no box collider to size the knock-back; it goes the full 3 units");
@@ -183,10 +183,10 @@ engine::Sequence BaseMiniBoss::HitAction(engine::Vec3 hitPoint, engine::Vec3 dir
     const engine::Vec3 point =
         (knocked ? knocked->transform.Position() : root.Position()) + direction * distance;
     KnockBack(point);
-    co_await engine::Wait::Seconds(kKnockBackSeconds);
+    co_await engine::Wait::Seconds(KnockBackSeconds);
 
-    if (EnemyAnimController* anim = animController.Get()) anim->CrossFade(SettleClip(), 1.0f, kTransition);
-    co_await engine::Wait::Seconds(kSettleSeconds);
+    if (EnemyAnimController* anim = animController.Get()) anim->CrossFade(SettleClip(), 1.0f, Transition);
+    co_await engine::Wait::Seconds(SettleSeconds);
     ReAnchor(point);
 
     const size_t index = static_cast<size_t>(countHit - 1);
@@ -212,7 +212,7 @@ bool BaseMiniBoss::ChargeFrame() {
 bool BaseMiniBoss::DrainFrame() {
     engine::Image* bar = attackBar.Get();
     if (!bar || isDied) return true;
-    bar->SetFillAmount(std::max(0.0f, bar->FillAmount() - engine::Time::DeltaTime() * kDrainPerSecond));
+    bar->SetFillAmount(std::max(0.0f, bar->FillAmount() - engine::Time::DeltaTime() * DrainPerSecond));
     return bar->FillAmount() <= 0.0f;
 }
 

@@ -28,9 +28,9 @@ using GameResources::Scripts::Common::Method;
 using GameResources::Scripts::Common::Tag;
 
 namespace {
-constexpr float kReturnSpeedUp = 5.0f;
-constexpr float kShrinkSeconds = 0.25f;
-constexpr float kReleasePush = 10.0f;
+constexpr float ReturnSpeedUp = 5.0f;
+constexpr float ShrinkSeconds = 0.25f;
+constexpr float ReleasePush = 10.0f;
 } // namespace
 
 void BombGoblin::Throw(engine::SceneObject* thrower) {
@@ -79,7 +79,7 @@ void BombGoblin::OnContactEnter(const engine::Collision& collision) {
     isReturn = true;
     target = thrower;
     const engine::Vec3 home = thrower->transform.Position();
-    const float seconds = engine::Vec3::Distance(GetTransform().Position(), home) / (speed * kReturnSpeedUp);
+    const float seconds = engine::Vec3::Distance(GetTransform().Position(), home) / (speed * ReturnSpeedUp);
     engine::Ref<BombGoblin> self(this);
     engine::TweenSystem::Of(GetWorld()).Move(GetTransform(), home, seconds).OnComplete([self] {
         if (BombGoblin* bomb = self.Get()) bomb->Explosion();
@@ -117,7 +117,7 @@ void BombGoblin::DeactivateBomb() {
     if (engine::Collider* shape = GetComponent<engine::Collider>()) shape->SetEnabled(false);
     engine::Ref<engine::SceneObject> self(&Owner());
     engine::TweenSystem::Of(GetWorld())
-        .Scale(GetTransform(), engine::Vec3::Zero(), kShrinkSeconds)
+        .Scale(GetTransform(), engine::Vec3::Zero(), ShrinkSeconds)
         .OnComplete([self] {
             if (engine::SceneObject* object = self.Get()) object->SetActive(false);
         });
@@ -125,7 +125,7 @@ void BombGoblin::DeactivateBomb() {
 
 void BombGoblin::Release(engine::Vec3 direction) {
     IsDeactivate = true;
-    LevelPieces::Release(Owner(), direction * kReleasePush);
+    LevelPieces::Release(Owner(), direction * ReleasePush);
 }
 
 void BombGoblin::Register(engine::Registry& r) {

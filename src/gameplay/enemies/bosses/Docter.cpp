@@ -17,14 +17,14 @@ using GameResources::Scripts::Common::Animation;
 using GameResources::Scripts::Common::Method;
 
 namespace {
-constexpr float kTransition = 0.1f;
-constexpr float kShotRange = 1000.0f;
-constexpr float kEffectBack = 0.1f;
-constexpr float kPause = 0.5f;
-constexpr int kShotDamage = 10;
+constexpr float Transition = 0.1f;
+constexpr float ShotRange = 1000.0f;
+constexpr float EffectBack = 0.1f;
+constexpr float Pause = 0.5f;
+constexpr int ShotDamage = 10;
 // The shot hurts a character whose root lies strictly within this band around the model's y.
-constexpr float kBelow = 1.25f;
-constexpr float kAbove = 1.77f;
+constexpr float Below = 1.25f;
+constexpr float Above = 1.77f;
 } // namespace
 
 void Docter::OnEnable() {
@@ -51,7 +51,7 @@ void Docter::OnDisable() {
 void Docter::OnPlayerEnterAttackArea() {
     isPlayerInAreaAttack = true;
     if (EnemyAnimController* anim = animController.Get())
-        anim->CrossFade(Animation::MiniBoss::Idle, 1.0f, kTransition);
+        anim->CrossFade(Animation::MiniBoss::Idle, 1.0f, Transition);
     if (_attackLoop) StopSequence(_attackLoop);
     _attackLoop = StartSequence(Attack());
 }
@@ -62,7 +62,7 @@ void Docter::OnPlayerExitAttackArea() {
     isPlayerInAreaAttack = false;
     if (!isAttacking)
         if (EnemyAnimController* anim = animController.Get())
-            anim->CrossFade(Animation::MiniBoss::Look, 1.0f, kTransition);
+            anim->CrossFade(Animation::MiniBoss::Look, 1.0f, Transition);
 }
 
 engine::Sequence Docter::Attack() {
@@ -70,12 +70,12 @@ engine::Sequence Docter::Attack() {
         co_await engine::Wait::Until([this] { return ChargeFrame(); });
         isAttacking = true;
         if (EnemyAnimController* anim = animController.Get())
-            anim->CrossFade(Animation::MiniBoss::Attack, 1.0f, kTransition);
+            anim->CrossFade(Animation::MiniBoss::Attack, 1.0f, Transition);
         ShotEffect();
         co_await engine::Wait::Until([this] { return DrainFrame(); });
-        co_await engine::Wait::Seconds(kPause);
+        co_await engine::Wait::Seconds(Pause);
         if (EnemyAnimController* anim = animController.Get())
-            anim->CrossFade(Animation::MiniBoss::Look, 1.0f, kTransition);
+            anim->CrossFade(Animation::MiniBoss::Look, 1.0f, Transition);
         isAttacking = false;
     }
 }
@@ -87,8 +87,8 @@ void Docter::ShotEffect() {
     const bool right = bodyDirection == ::Direction::Right;
     const engine::Vec3 along = right ? engine::Vec3::Right() : engine::Vec3::Left();
     engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(from->transform.Position(), along, hit, kShotRange, layerMask)) return;
-    fx->GetTransform().SetPosition(hit.point - along * kEffectBack);
+    if (!engine::Physics::Raycast(from->transform.Position(), along, hit, ShotRange, layerMask)) return;
+    fx->GetTransform().SetPosition(hit.point - along * EffectBack);
     fx->GetTransform().SetLocalEulerAngles({0.0f, right ? 175.0f : 185.0f, 0.0f});
     fx->Play();
 }
@@ -99,9 +99,9 @@ void Docter::TakeDamage() {
     if (!player || !turned) return;
     const float y = player->GetTransform().Position().y;
     const float own = turned->transform.Position().y;
-    if (!(y > own - kBelow && y < own + kAbove)) return;
+    if (!(y > own - Below && y < own + Above)) return;
     if (HealthController* health = player->Owner().GetComponentInParent<HealthController>())
-        health->TakeDamage(player->GetTransform().Position(), engine::Vec3::Zero(), kShotDamage,
+        health->TakeDamage(player->GetTransform().Position(), engine::Vec3::Zero(), ShotDamage,
                            Method::MiniBoss, &Owner());
 }
 
@@ -111,7 +111,7 @@ void Docter::BeginHit() {
 
 void Docter::EndHit() {
     if (EnemyAnimController* anim = animController.Get())
-        anim->CrossFade(Animation::MiniBoss::Look, 1.0f, kTransition);
+        anim->CrossFade(Animation::MiniBoss::Look, 1.0f, Transition);
     if (Detect* area = attackArea.Get()) area->SetEnabled(true);
 }
 

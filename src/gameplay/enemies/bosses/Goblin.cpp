@@ -17,11 +17,11 @@
 using GameResources::Scripts::Common::Animation;
 
 namespace {
-constexpr float kTransition = 0.1f;
-constexpr float kAimWeight = 0.5f;
-constexpr float kAfterThrow = 0.5f;
-constexpr float kKnockBackSeconds = 0.75f;
-constexpr float kGrowSeconds = 0.5f;
+constexpr float Transition = 0.1f;
+constexpr float AimWeight = 0.5f;
+constexpr float AfterThrow = 0.5f;
+constexpr float KnockBackSeconds = 0.75f;
+constexpr float GrowSeconds = 0.5f;
 } // namespace
 
 void Goblin::OnEnable() {
@@ -55,14 +55,14 @@ void Goblin::SetWeightIK(float weight, engine::SceneObject* target) {
 
 void Goblin::OnPlayerEnterAttackArea() {
     PlayerController* player = PlayerController::Instance.Get();
-    SetWeightIK(kAimWeight, player ? &player->Owner() : nullptr);
+    SetWeightIK(AimWeight, player ? &player->Owner() : nullptr);
     isPlayerInAreaAttack = true;
     // A character that came back before the running cycle ended keeps the goblin attacking.
     if (_endAttack) StopSequence(_endAttack);
     _endAttack = {};
     if (isAttacking) return;
     if (EnemyAnimController* anim = animController.Get())
-        anim->CrossFade(Animation::MiniBoss::Idle, 1.0f, kTransition);
+        anim->CrossFade(Animation::MiniBoss::Idle, 1.0f, Transition);
     if (_attackLoop) StopSequence(_attackLoop);
     _attackLoop = StartSequence(Attack());
 }
@@ -81,7 +81,7 @@ engine::Sequence Goblin::EndAttack() {
     if (_attackLoop) StopSequence(_attackLoop);
     _attackLoop = {};
     if (EnemyAnimController* anim = animController.Get())
-        anim->CrossFade(Animation::MiniBoss::Look, 1.0f, kTransition);
+        anim->CrossFade(Animation::MiniBoss::Look, 1.0f, Transition);
     _endAttack = {};
 }
 
@@ -94,12 +94,12 @@ engine::Sequence Goblin::Attack() {
             // The second cross-fade to the clip already playing is ignored: the second throw comes
             // from the clip's next pass.
             if (EnemyAnimController* anim = animController.Get())
-                anim->CrossFade(Animation::MiniBoss::Attack, 1.0f, kTransition);
+                anim->CrossFade(Animation::MiniBoss::Attack, 1.0f, Transition);
             co_await engine::Wait::While([this] { return isThrow; });
-            co_await engine::Wait::Seconds(kAfterThrow);
+            co_await engine::Wait::Seconds(AfterThrow);
         }
         if (EnemyAnimController* anim = animController.Get())
-            anim->CrossFade(Animation::MiniBoss::Look, 1.0f, kTransition);
+            anim->CrossFade(Animation::MiniBoss::Look, 1.0f, Transition);
         co_await engine::Wait::Until([this] { return DrainFrame(); });
         isAttacking = false;
     }
@@ -128,7 +128,7 @@ void Goblin::CreateBomb() {
     bomb = made->GetComponent<BombGoblin>();
     made->transform.SetLocalScale(engine::Vec3::Zero());
     engine::TweenSystem::Of(GetWorld())
-        .Scale(made->transform, engine::Vec3::One(), kGrowSeconds)
+        .Scale(made->transform, engine::Vec3::One(), GrowSeconds)
         .SetEase(engine::Ease::OutBack);
 }
 
@@ -142,7 +142,7 @@ void Goblin::KnockBack(engine::Vec3 point) {
     BaseMiniBoss::KnockBack(point);
     if (engine::SceneObject* board = modelHoverboard.Get())
         engine::TweenSystem::Of(GetWorld())
-            .Move(board->transform, point, kKnockBackSeconds)
+            .Move(board->transform, point, KnockBackSeconds)
             .SetEase(engine::Ease::Linear);
 }
 

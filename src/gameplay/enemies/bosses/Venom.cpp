@@ -16,11 +16,11 @@ using GameResources::Scripts::Common::Animation;
 using GameResources::Scripts::Common::Method;
 
 namespace {
-constexpr float kTransition = 0.1f;
-constexpr float kWindUp = 0.4f;
-constexpr float kStrikeSeconds = 0.5f;
-constexpr float kPause = 0.5f;
-constexpr int kStrikeDamage = 10;
+constexpr float Transition = 0.1f;
+constexpr float WindUp = 0.4f;
+constexpr float StrikeSeconds = 0.5f;
+constexpr float Pause = 0.5f;
+constexpr int StrikeDamage = 10;
 } // namespace
 
 Venom::Venom() {
@@ -60,7 +60,7 @@ void Venom::OnDisable() {
 void Venom::OnPlayerEnterAttackArea() {
     isPlayerInAreaAttack = true;
     if (EnemyAnimController* anim = animController.Get())
-        anim->CrossFade(Animation::MiniBoss::Idle, 1.0f, kTransition);
+        anim->CrossFade(Animation::MiniBoss::Idle, 1.0f, Transition);
     if (_attackLoop) StopSequence(_attackLoop);
     _attackLoop = StartSequence(Attack());
 }
@@ -70,23 +70,23 @@ void Venom::OnPlayerExitAttackArea() {
     _attackLoop = {};
     isPlayerInAreaAttack = false;
     if (EnemyAnimController* anim = animController.Get())
-        anim->CrossFade(Animation::MiniBoss::Look, 1.0f, kTransition);
+        anim->CrossFade(Animation::MiniBoss::Look, 1.0f, Transition);
 }
 
 engine::Sequence Venom::Attack() {
     while (!isDied && isPlayerInAreaAttack) {
         co_await engine::Wait::Until([this] { return ChargeFrame(); });
         if (EnemyAnimController* anim = animController.Get())
-            anim->CrossFade(Animation::MiniBoss::Attack, 1.0f, kTransition);
-        co_await engine::Wait::Seconds(kWindUp);
+            anim->CrossFade(Animation::MiniBoss::Attack, 1.0f, Transition);
+        co_await engine::Wait::Seconds(WindUp);
         if (engine::ParticleSystem* fx = fxHit.Get()) fx->Play();
         if (Detect* strike = hitArea.Get()) strike->SetEnabled(true);
-        co_await engine::Wait::Seconds(kStrikeSeconds);
+        co_await engine::Wait::Seconds(StrikeSeconds);
         if (Detect* strike = hitArea.Get()) strike->SetEnabled(false);
         co_await engine::Wait::Until([this] { return DrainFrame(); });
-        co_await engine::Wait::Seconds(kPause);
+        co_await engine::Wait::Seconds(Pause);
         if (EnemyAnimController* anim = animController.Get())
-            anim->CrossFade(Animation::MiniBoss::Idle, 1.0f, kTransition);
+            anim->CrossFade(Animation::MiniBoss::Idle, 1.0f, Transition);
     }
 }
 
@@ -102,7 +102,7 @@ void Venom::OnPlayerEnterHitArea() {
             fx->SetActive(true);
         }
     }
-    health->TakeDamage(target->transform.Position(), engine::Vec3::Zero(), kStrikeDamage, Method::MiniBoss,
+    health->TakeDamage(target->transform.Position(), engine::Vec3::Zero(), StrikeDamage, Method::MiniBoss,
                        &Owner());
 }
 
@@ -112,7 +112,7 @@ void Venom::BeginHit() {
 
 void Venom::EndHit() {
     if (EnemyAnimController* anim = animController.Get())
-        anim->CrossFade(Animation::MiniBoss::Look, 1.0f, kTransition);
+        anim->CrossFade(Animation::MiniBoss::Look, 1.0f, Transition);
     if (Detect* area = attackArea.Get()) area->SetEnabled(true);
 }
 

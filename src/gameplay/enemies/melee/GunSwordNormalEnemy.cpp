@@ -19,14 +19,14 @@ using GameResources::Scripts::Common::Animation;
 using GameResources::Scripts::Common::Method;
 
 namespace {
-constexpr float kTransition = 0.1f;
-constexpr float kTurnSeconds = 0.1f;
-constexpr float kGunAim = 0.75f;
-constexpr float kFirstShot = 1.0f;
-constexpr float kClipSeconds = 1.0f;
-constexpr float kGunPause = 4.0f;
-constexpr float kSwordPause = 3.0f;
-constexpr float kMinLength = 1e-5f;
+constexpr float Transition = 0.1f;
+constexpr float TurnSeconds = 0.1f;
+constexpr float GunAim = 0.75f;
+constexpr float FirstShot = 1.0f;
+constexpr float ClipSeconds = 1.0f;
+constexpr float GunPause = 4.0f;
+constexpr float SwordPause = 3.0f;
+constexpr float MinLength = 1e-5f;
 
 void Enable(Detect* area, bool value) {
     if (area) area->SetEnabled(value);
@@ -56,7 +56,7 @@ void GunSwordNormalEnemy::OnFellPlayerEnter() {
     SetMovable(false);
     isPlayerInAreaFeel = true;
     if (EnemyAnimController* anim = animController.Get())
-        anim->CrossFade(Animation::Enemy::Idle_Detection, 1.0f, kTransition);
+        anim->CrossFade(Animation::Enemy::Idle_Detection, 1.0f, Transition);
     ShowExclamation();
 }
 
@@ -65,16 +65,16 @@ void GunSwordNormalEnemy::OnFellPlayerExit() {
     if (!IsActiveAndEnabled()) return;
     SetMovable(true);
     if (EnemyAnimController* anim = animController.Get())
-        anim->CrossFade(Animation::Enemy::Idle_Detection, 1.0f, kTransition);
+        anim->CrossFade(Animation::Enemy::Idle_Detection, 1.0f, Transition);
 }
 
 void GunSwordNormalEnemy::OnPlayerEnterGunArea() {
-    SetWeightIKGun(kGunAim, CharacterBodyCenter());
+    SetWeightIKGun(GunAim, CharacterBodyCenter());
     isPlayerInAreaGunAttack = true;
     StopLoop();
-    RotateByBodyDirection(kTurnSeconds);
+    RotateByBodyDirection(TurnSeconds);
     if (EnemyAnimController* anim = animController.Get())
-        anim->CrossFade(Animation::Enemy::ShootIdle, 1.0f, kTransition);
+        anim->CrossFade(Animation::Enemy::ShootIdle, 1.0f, Transition);
     _attackLoop = StartSequence(GunLoop());
 }
 
@@ -85,7 +85,7 @@ void GunSwordNormalEnemy::OnPlayerExitGunArea() {
     SetWeightIKGun(0.0f, nullptr);
     if (EnemyAnimController* anim = animController.Get())
         anim->CrossFade(isPlayerInAreaFeel ? Animation::Enemy::Idle_Detection : Animation::Enemy::Idle_2,
-                        1.0f, kTransition);
+                        1.0f, Transition);
 }
 
 void GunSwordNormalEnemy::OnPlayerEnterSwordArea() {
@@ -104,16 +104,16 @@ void GunSwordNormalEnemy::OnPlayerExitSwordArea() {
 }
 
 engine::Sequence GunSwordNormalEnemy::GunLoop() {
-    co_await engine::Wait::Seconds(kFirstShot);
+    co_await engine::Wait::Seconds(FirstShot);
     while (true) {
         if (isPlayerInAreaGunAttack) {
             if (EnemyAnimController* anim = animController.Get())
-                anim->CrossFade(Animation::Enemy::Shoot, 1.0f, kTransition);
-            co_await engine::Wait::Seconds(kClipSeconds);
+                anim->CrossFade(Animation::Enemy::Shoot, 1.0f, Transition);
+            co_await engine::Wait::Seconds(ClipSeconds);
             if (EnemyAnimController* anim = animController.Get())
-                anim->CrossFade(Animation::Enemy::ShootIdle, 1.0f, kTransition);
+                anim->CrossFade(Animation::Enemy::ShootIdle, 1.0f, Transition);
         }
-        co_await engine::Wait::Seconds(kGunPause);
+        co_await engine::Wait::Seconds(GunPause);
     }
 }
 
@@ -122,11 +122,11 @@ engine::Sequence GunSwordNormalEnemy::SwordLoop() {
         if (isPlayerInAreaSwordAttack) {
             if (EnemyAnimController* anim = animController.Get())
                 anim->CrossFade(Animation::Enemy::Attack_1, 1.0f, 0.0f);
-            co_await engine::Wait::Seconds(kClipSeconds);
+            co_await engine::Wait::Seconds(ClipSeconds);
             if (EnemyAnimController* anim = animController.Get())
-                anim->CrossFade(Animation::Enemy::Idle_Attack, 1.0f, kTransition);
+                anim->CrossFade(Animation::Enemy::Idle_Attack, 1.0f, Transition);
         }
-        co_await engine::Wait::Seconds(kSwordPause);
+        co_await engine::Wait::Seconds(SwordPause);
     }
 }
 
@@ -150,7 +150,7 @@ void GunSwordNormalEnemy::TakeDamage() {
         return;
     }
     engine::Vec3 direction = center->transform.Position() - held->GetTransform().Position();
-    direction = direction.Length() > kMinLength ? direction / direction.Length() : engine::Vec3::Zero();
+    direction = direction.Length() > MinLength ? direction / direction.Length() : engine::Vec3::Zero();
     held->Fire(direction);
 }
 

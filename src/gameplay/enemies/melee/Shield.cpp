@@ -18,13 +18,13 @@ using GameResources::Scripts::Common::Method;
 using GameResources::Scripts::Common::Tag;
 
 namespace {
-constexpr float kHitInterval = 0.5f;
+constexpr float HitInterval = 0.5f;
 } // namespace
 
 void Shield::OnContactEnter(const engine::Collision& collision) {
     if (!isActivate || !collision.owner || !collision.owner->CompareTag(Tag::Player)) return;
     const float now = static_cast<float>(engine::Time::RealtimeSinceStartup());
-    if (now - lastTimeHit < kHitInterval) return;
+    if (now - lastTimeHit < HitInterval) return;
     const engine::Vec3 force = GetTransform().Up().x > 0.0f ? engine::Vec3::Left() : engine::Vec3::Right();
     if (PlayerController* player = PlayerController::Instance.Get())
         player->GetHit(GetTransform().Position(), force, Method::Shield);

@@ -12,9 +12,9 @@
 using GameResources::Scripts::Common::Animation;
 
 namespace {
-constexpr float kTransition = 0.1f;
-constexpr float kBlockSpeed = 2.0f;
-constexpr float kBlockSeconds = 0.5f;
+constexpr float Transition = 0.1f;
+constexpr float BlockSpeed = 2.0f;
+constexpr float BlockSeconds = 0.5f;
 } // namespace
 
 void ShieldNormalEnemy::SetCanAttack(bool value) {
@@ -25,7 +25,7 @@ void ShieldNormalEnemy::OnPlayerEnterAttackArea() {
     SetMovable(false);
     isPlayerInAreaAttack = true;
     if (EnemyAnimController* anim = animController.Get())
-        anim->CrossFade(Animation::Enemy::ShieldIdle, 1.0f, kTransition);
+        anim->CrossFade(Animation::Enemy::ShieldIdle, 1.0f, Transition);
     ShowExclamation();
 }
 
@@ -37,10 +37,9 @@ void ShieldNormalEnemy::OnPlayerExitAttackArea() {
 
 engine::Sequence ShieldNormalEnemy::BackHit() {
     engine::Ref<EnemyAnimController> anim = animController;
-    if (EnemyAnimController* a = anim.Get())
-        a->CrossFade(Animation::Enemy::BackHit, kBlockSpeed, kTransition);
-    co_await engine::Wait::Seconds(kBlockSeconds);
-    if (EnemyAnimController* a = anim.Get()) a->CrossFade(Animation::Enemy::ShieldIdle, 1.0f, kTransition);
+    if (EnemyAnimController* a = anim.Get()) a->CrossFade(Animation::Enemy::BackHit, BlockSpeed, Transition);
+    co_await engine::Wait::Seconds(BlockSeconds);
+    if (EnemyAnimController* a = anim.Get()) a->CrossFade(Animation::Enemy::ShieldIdle, 1.0f, Transition);
 }
 
 void ShieldNormalEnemy::Death(engine::Vec3 hitPoint, engine::Vec3 direction, const std::string& enemy) {

@@ -17,11 +17,11 @@ using GameResources::Scripts::Common::Animation;
 using GameResources::Scripts::Common::Method;
 
 namespace {
-constexpr float kTransition = 0.1f;
-constexpr float kTurnSeconds = 0.1f;
-constexpr float kBeforeStrike = 1.5f;
-constexpr float kStrikeSeconds = 1.0f;
-constexpr float kAfterStrike = 1.2f;
+constexpr float Transition = 0.1f;
+constexpr float TurnSeconds = 0.1f;
+constexpr float BeforeStrike = 1.5f;
+constexpr float StrikeSeconds = 1.0f;
+constexpr float AfterStrike = 1.2f;
 
 void Enable(Detect* area, bool value) {
     if (area) area->SetEnabled(value);
@@ -42,7 +42,7 @@ void SwordNormalEnemy::FlipFace() {
 }
 
 void SwordNormalEnemy::ChainClip(const std::string& clip) {
-    if (EnemyAnimController* anim = animController.Get()) anim->CrossFade(clip, 1.0f, kTransition);
+    if (EnemyAnimController* anim = animController.Get()) anim->CrossFade(clip, 1.0f, Transition);
 }
 
 void SwordNormalEnemy::OnFellPlayerEnter() {
@@ -68,7 +68,7 @@ void SwordNormalEnemy::OnDetectPlayerEnter() {
     Enable(attackArea.Get(), true);
     ChainClip(Animation::Enemy::Idle_Attack);
     SetBodyDirection(faceDirection);
-    RotateByBodyDirection(kTurnSeconds);
+    RotateByBodyDirection(TurnSeconds);
 }
 
 void SwordNormalEnemy::OnDetectPlayerExit() {
@@ -90,21 +90,21 @@ void SwordNormalEnemy::OnPlayerExitAttackArea() {
     _attackLoop = {};
     if (isPlayerInAreaDetect && IsActiveAndEnabled())
         if (EnemyAnimController* anim = animController.Get())
-            anim->CrossFade(Animation::Enemy::Idle_Attack, 1.0f, kTransition);
+            anim->CrossFade(Animation::Enemy::Idle_Attack, 1.0f, Transition);
     isPlayerInAreaAttack = false;
 }
 
 engine::Sequence SwordNormalEnemy::AttackLoop() {
     while (true) {
-        co_await engine::Wait::Seconds(kBeforeStrike);
+        co_await engine::Wait::Seconds(BeforeStrike);
         if (isPlayerInAreaAttack) {
             if (EnemyAnimController* anim = animController.Get())
-                anim->CrossFade(Animation::Enemy::Attack_1, 1.0f, kTransition);
-            co_await engine::Wait::Seconds(kStrikeSeconds);
+                anim->CrossFade(Animation::Enemy::Attack_1, 1.0f, Transition);
+            co_await engine::Wait::Seconds(StrikeSeconds);
             if (EnemyAnimController* anim = animController.Get())
-                anim->CrossFade(Animation::Enemy::Idle_Attack, 1.0f, kTransition);
+                anim->CrossFade(Animation::Enemy::Idle_Attack, 1.0f, Transition);
         }
-        co_await engine::Wait::Seconds(kAfterStrike);
+        co_await engine::Wait::Seconds(AfterStrike);
     }
 }
 

@@ -10,11 +10,11 @@
 using GameResources::Scripts::Common::Animation;
 
 namespace {
-constexpr float kTransition = 0.1f;
-constexpr float kFirstPeek = 1.0f;
-constexpr float kPeekSeconds = 2.0f;
-constexpr float kHideSeconds = 4.0f;
-constexpr float kHidePause = 1.0f;
+constexpr float Transition = 0.1f;
+constexpr float FirstPeek = 1.0f;
+constexpr float PeekSeconds = 2.0f;
+constexpr float HideSeconds = 4.0f;
+constexpr float HidePause = 1.0f;
 } // namespace
 
 void AxeNormalEnemy::ThrowHeld(ThrownWeapon& held, engine::Vec3 hipPosition, engine::Vec3 targetPosition) {
@@ -36,17 +36,17 @@ void AxeNormalEnemy::OnDisable() {
 }
 
 engine::Sequence AxeNormalEnemy::CrateLoop() {
-    co_await engine::Wait::Seconds(kFirstPeek);
+    co_await engine::Wait::Seconds(FirstPeek);
     while (true) {
         if (EnemyAnimController* anim = animController.Get())
-            anim->CrossFade(Animation::Enemy::StandUp, 1.0f, kTransition);
+            anim->CrossFade(Animation::Enemy::StandUp, 1.0f, Transition);
         if (IsWakeUp) SetCanAttack(true);
-        co_await engine::Wait::Seconds(kPeekSeconds);
+        co_await engine::Wait::Seconds(PeekSeconds);
         SetCanAttack(false);
         if (EnemyAnimController* anim = animController.Get())
-            anim->CrossFade(Animation::Enemy::SitDown, 1.0f, kTransition);
-        co_await engine::Wait::Seconds(kHideSeconds);
-        co_await engine::Wait::Seconds(kHidePause);
+            anim->CrossFade(Animation::Enemy::SitDown, 1.0f, Transition);
+        co_await engine::Wait::Seconds(HideSeconds);
+        co_await engine::Wait::Seconds(HidePause);
     }
 }
 

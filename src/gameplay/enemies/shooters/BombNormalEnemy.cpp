@@ -7,7 +7,7 @@
 #include "gameplay/weapons/Bomb.h"
 
 namespace {
-constexpr float kTutorialSpeed = 0.3f;
+constexpr float TutorialSpeed = 0.3f;
 } // namespace
 
 void BombNormalEnemy::ThrowHeld(ThrownWeapon& held, engine::Vec3 hipPosition, engine::Vec3 targetPosition) {
@@ -21,7 +21,7 @@ void BombNormalEnemy::ThrowHeld(ThrownWeapon& held, engine::Vec3 hipPosition, en
         else
             engine::Log::Warning(Where(), ": tutorial thrower without targetBomb; throwing at the character");
     }
-    bomb->Throw(hipPosition, target, isTutorial, isTutorial ? kTutorialSpeed : 1.0f);
+    bomb->Throw(hipPosition, target, isTutorial, isTutorial ? TutorialSpeed : 1.0f);
 }
 
 void BombNormalEnemy::Register(engine::Registry& r) {

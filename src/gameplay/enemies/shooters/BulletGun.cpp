@@ -16,7 +16,7 @@ using GameResources::Scripts::Common::Method;
 using GameResources::Scripts::Common::Tag;
 
 namespace {
-constexpr int kDamage = 10;
+constexpr int DamagePerHit = 10;
 } // namespace
 
 void BulletGun::OnStart() {
@@ -34,7 +34,7 @@ void BulletGun::OnContactEnter(const engine::Collision& collision) {
         if (HealthController* health = collision.owner->GetComponentInParent<HealthController>()) {
             const engine::Vec3 point =
                 collision.contacts.empty() ? GetTransform().Position() : collision.contacts.front().point;
-            health->TakeDamage(point, direction, kDamage, Method::Gun);
+            health->TakeDamage(point, direction, DamagePerHit, Method::Gun);
         }
         AudioController::PlaySound(GameSound::BulletHit);
     }

@@ -11,7 +11,7 @@
 #include "gameplay/enemies/shooters/BulletGun.h"
 
 namespace {
-constexpr float kReleasePush = 10.0f;
+constexpr float ReleasePush = 10.0f;
 } // namespace
 
 void Gun::Fire(engine::Vec3 direction) {
@@ -35,7 +35,7 @@ void Gun::Fire(engine::Vec3 direction) {
 }
 
 void Gun::Release(engine::Vec3 direction) {
-    LevelPieces::Release(Owner(), direction * kReleasePush);
+    LevelPieces::Release(Owner(), direction * ReleasePush);
 }
 
 void Gun::Register(engine::Registry& r) {

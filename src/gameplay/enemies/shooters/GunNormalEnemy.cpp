@@ -10,7 +10,7 @@
 using GameResources::Scripts::Common::Animation;
 
 namespace {
-constexpr float kMinLength = 1e-5f;
+constexpr float MinLength = 1e-5f;
 } // namespace
 
 engine::SceneObject* GunNormalEnemy::AimTarget() const {
@@ -37,7 +37,7 @@ void GunNormalEnemy::Blow() {
         return;
     }
     engine::Vec3 direction = center->transform.Position() - held->GetTransform().Position();
-    direction = direction.Length() > kMinLength ? direction / direction.Length() : engine::Vec3::Zero();
+    direction = direction.Length() > MinLength ? direction / direction.Length() : engine::Vec3::Zero();
     held->Fire(direction);
 }
 

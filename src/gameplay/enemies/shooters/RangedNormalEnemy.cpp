@@ -13,9 +13,9 @@
 using GameResources::Scripts::Common::Animation;
 
 namespace {
-constexpr float kTransition = 0.1f;
-constexpr float kAttackClipSeconds = 1.0f;
-constexpr float kAttackPause = 4.0f;
+constexpr float Transition = 0.1f;
+constexpr float AttackClipSeconds = 1.0f;
+constexpr float AttackPause = 4.0f;
 } // namespace
 
 void RangedNormalEnemy::SetCanAttack(bool value) {
@@ -49,7 +49,7 @@ void RangedNormalEnemy::OnPlayerEnterAttackArea() {
     isPlayerInAreaAttack = true;
     if (_attackLoop) StopSequence(_attackLoop);
     _attackLoop = StartSequence(AttackLoop());
-    if (EnemyAnimController* anim = animController.Get()) anim->CrossFade(EnterClip(), 1.0f, kTransition);
+    if (EnemyAnimController* anim = animController.Get()) anim->CrossFade(EnterClip(), 1.0f, Transition);
     ShowExclamation();
 }
 
@@ -71,18 +71,18 @@ engine::Sequence RangedNormalEnemy::AttackLoop() {
     while (true) {
         if (isPlayerInAreaAttack) {
             if (EnemyAnimController* anim = animController.Get())
-                anim->CrossFade(AttackClip(), 1.0f, kTransition);
-            co_await engine::Wait::Seconds(kAttackClipSeconds);
+                anim->CrossFade(AttackClip(), 1.0f, Transition);
+            co_await engine::Wait::Seconds(AttackClipSeconds);
             ReturnFromAttack();
         }
         if (AttacksOnce()) co_return;
-        co_await engine::Wait::Seconds(kAttackPause);
+        co_await engine::Wait::Seconds(AttackPause);
     }
 }
 
 void RangedNormalEnemy::ReturnFromAttack() {
     if (EnemyAnimController* anim = animController.Get())
-        anim->CrossFade(AfterAttackClip(), 1.0f, kTransition);
+        anim->CrossFade(AfterAttackClip(), 1.0f, Transition);
 }
 
 void RangedNormalEnemy::TakeDamage() {

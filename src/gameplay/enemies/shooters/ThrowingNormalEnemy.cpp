@@ -10,8 +10,8 @@
 #include "gameplay/weapons/ThrownWeapon.h"
 
 namespace {
-constexpr float kGrowSeconds = 0.5f;
-constexpr float kThrowYaw = 90.0f;
+constexpr float GrowSeconds = 0.5f;
+constexpr float ThrowYaw = 90.0f;
 } // namespace
 
 void ThrowingNormalEnemy::Blow() {
@@ -27,7 +27,7 @@ void ThrowingNormalEnemy::Blow() {
 
 void ThrowingNormalEnemy::Throw(engine::Vec3 hipPosition, engine::Vec3 targetPosition) {
     if (ThrownWeapon* held = weapon.Get()) {
-        held->GetTransform().SetEulerAngles({0.0f, kThrowYaw, 0.0f});
+        held->GetTransform().SetEulerAngles({0.0f, ThrowYaw, 0.0f});
         ThrowHeld(*held, hipPosition, targetPosition);
         weapon.Reset();
     }
@@ -57,7 +57,7 @@ void ThrowingNormalEnemy::CreateWeapon() {
     if (!weapon) engine::Log::Warning(Where(), ": the weapon template has no thrown weapon");
     made->transform.SetLocalScale(engine::Vec3::Zero());
     engine::TweenSystem::Of(GetWorld())
-        .Scale(made->transform, engine::Vec3::One(), kGrowSeconds)
+        .Scale(made->transform, engine::Vec3::One(), GrowSeconds)
         .SetEase(engine::Ease::OutBack)
         .SetUnscaledTime(RearmsInRealTime());
 }

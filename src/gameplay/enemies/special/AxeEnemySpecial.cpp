@@ -15,7 +15,7 @@
 using GameResources::Scripts::Common::Animation;
 
 namespace {
-constexpr float kReturnShare = 0.2f;
+constexpr float ReturnShare = 0.2f;
 } // namespace
 
 void AxeEnemySpecial::SetEnemyPoint(int pointPlayer) {
@@ -49,7 +49,7 @@ void AxeEnemySpecial::Death(engine::Vec3 hitPoint, engine::Vec3 direction, const
 void AxeEnemySpecial::ThrowHeld(ThrownWeapon& held, engine::Vec3 hipPosition, engine::Vec3 targetPosition) {
     if (AxeSpecial* axe = dynamic_cast<AxeSpecial*>(&held); axe && healthController)
         axe->SetDamageReturn(
-            static_cast<int>(std::ceil(kReturnShare * static_cast<float>(healthController->MaxHealth()))));
+            static_cast<int>(std::ceil(ReturnShare * static_cast<float>(healthController->MaxHealth()))));
     AxeNormalEnemy::ThrowHeld(held, hipPosition, targetPosition);
 }
 

@@ -17,9 +17,9 @@
 using GameResources::Scripts::Common::Animation;
 
 namespace {
-constexpr float kReturnShare = 0.2f;
-constexpr float kFastThrowSpeed = 20.0f;
-constexpr float kTransition = 0.1f;
+constexpr float ReturnShare = 0.2f;
+constexpr float FastThrowSpeed = 20.0f;
+constexpr float Transition = 0.1f;
 } // namespace
 
 void BombEnemySpecial::SetEnemyPoint(int pointPlayer) {
@@ -54,7 +54,7 @@ void BombEnemySpecial::ReturnFromAttack() {
     // Back to idle once the animator has left the throw clip, so the next throw restarts it.
     EnemyAnimController* anim = animController.Get();
     if (anim && anim->AnimatorState() != Animation::Enemy::Throw)
-        anim->CrossFade(Animation::Enemy::Idle_1, 1.0f, kTransition);
+        anim->CrossFade(Animation::Enemy::Idle_1, 1.0f, Transition);
 }
 
 void BombEnemySpecial::Throw(engine::Vec3 hipPosition, engine::Vec3 targetPosition) {
@@ -68,10 +68,10 @@ void BombEnemySpecial::ThrowHeld(ThrownWeapon& held, engine::Vec3 hipPosition, e
     engine::Vec3 target = targetPosition;
     if (isTutorial)
         if (engine::SceneObject* fixed = targetBomb.Get()) target = fixed->transform.Position();
-    bomb->Throw(hipPosition, target, isTutorial, isPlayerInFastAttack ? kFastThrowSpeed : 1.0f);
+    bomb->Throw(hipPosition, target, isTutorial, isPlayerInFastAttack ? FastThrowSpeed : 1.0f);
     if (BombSpecial* special = dynamic_cast<BombSpecial*>(bomb); special && healthController)
         special->SetDamageReturn(
-            static_cast<int>(std::ceil(kReturnShare * static_cast<float>(healthController->MaxHealth()))));
+            static_cast<int>(std::ceil(ReturnShare * static_cast<float>(healthController->MaxHealth()))));
 }
 
 void BombEnemySpecial::OnPlayerEnterFastAttackArea() {

@@ -20,9 +20,9 @@ using GameResources::Scripts::Common::Method;
 using GameResources::Scripts::Common::Tag;
 
 namespace {
-constexpr float kSlowMotion = 0.1f;
-constexpr float kSlowMotionSeconds = 1.5f;
-constexpr float kTurnSeconds = 0.1f;
+constexpr float SlowMotion = 0.1f;
+constexpr float SlowMotionSeconds = 1.5f;
+constexpr float TurnSeconds = 0.1f;
 } // namespace
 
 void SpecialEnemyRules::SetEnemyPoint(const BaseEnemy& enemy, EnemyPoint* label, int pointPlayer) {
@@ -75,14 +75,14 @@ PlayerController* SpecialEnemyRules::EnterFastAttack(BaseNormalEnemyController& 
     if ((enemy.BodyDirection() == ::Direction::Right && dx < 0.0f) ||
         (enemy.BodyDirection() == ::Direction::Left && dx > 0.0f)) {
         enemy.FlipBody();
-        enemy.RotateByBodyDirection(kTurnSeconds);
+        enemy.RotateByBodyDirection(TurnSeconds);
     }
     return player->GetCurrentHealth() < enemy.GetCurrentHealth() ? player : nullptr;
 }
 
 void SpecialEnemyRules::FastAttack(BaseEnemy& enemy) {
     if (ControllerTimeScale* timeScale = ControllerTimeScale::Instance.Get())
-        timeScale->SetTimeScale(kSlowMotion, kSlowMotionSeconds);
+        timeScale->SetTimeScale(SlowMotion, SlowMotionSeconds);
     if (engine::RigidBody* body = enemy.rig.Get())
         body->SetConstraints(engine::RigidBodyConstraints::FreezeAll);
 }

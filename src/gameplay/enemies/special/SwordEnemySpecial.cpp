@@ -19,9 +19,9 @@ using GameResources::Scripts::Common::Animation;
 using GameResources::Scripts::Common::Method;
 
 namespace {
-constexpr float kStrikeSpeed = 20.0f;
-constexpr float kTransition = 0.1f;
-constexpr float kStrikeEvery = 1.5f;
+constexpr float StrikeSpeed = 20.0f;
+constexpr float Transition = 0.1f;
+constexpr float StrikeEvery = 1.5f;
 } // namespace
 
 void SwordEnemySpecial::SetEnemyPoint(int pointPlayer) {
@@ -68,7 +68,7 @@ void SwordEnemySpecial::OnPlayerExitAttackArea() {
 engine::Sequence SwordEnemySpecial::FastLoop(engine::Ref<PlayerController> player) {
     while (true) {
         FastAttack(player.Get());
-        co_await engine::Wait::Seconds(kStrikeEvery);
+        co_await engine::Wait::Seconds(StrikeEvery);
     }
 }
 
@@ -76,7 +76,7 @@ void SwordEnemySpecial::FastAttack(PlayerController* player) {
     (void)player;
     SpecialEnemyRules::FastAttack(*this);
     if (EnemyAnimController* anim = animController.Get())
-        anim->CrossFade(Animation::Enemy::Attack_1, kStrikeSpeed, kTransition);
+        anim->CrossFade(Animation::Enemy::Attack_1, StrikeSpeed, Transition);
 }
 
 void SwordEnemySpecial::TakeDamage() {

@@ -112,7 +112,7 @@ protected:
         MeleeEnemyTest::SetUp();
         shieldHits = AddPool<FxShieldHitProvider>("FxShieldHitProvider", "Effects/FxShieldHit");
         enemy = Make<ShieldNormalEnemy>("Enemies/ShieldNormal");
-        hero = MakeTarget(kWaiting, 100, true);
+        hero = MakeTarget(Waiting, 100, true);
         StepPhysics(2);
     }
     // The character steps onto the shield's face for one physics step and back to where it waits;
@@ -121,11 +121,11 @@ protected:
         hero->GetTransform().SetPosition({1.05f, 0.4f, 0});
         StepFrames(1, dt);
         hero->isHit = false;
-        hero->GetTransform().SetPosition(kWaiting);
+        hero->GetTransform().SetPosition(Waiting);
         StepFrames(1, dt);
     }
     int KnockBacks() const { return audio->Count(GameSound::AttackInShield); }
-    static constexpr Vec3 kWaiting{3, 0.4f, 0};
+    static constexpr Vec3 Waiting{3, 0.4f, 0};
     ShieldNormalEnemy* enemy = nullptr;
     PlayerController* hero = nullptr;
     FxShieldHitProvider* shieldHits = nullptr;

@@ -34,7 +34,7 @@ public:
 private:
     AdmobManager() = default;
     friend class LazyInstance<AdmobManager>;
-    static constexpr const char* kStaticStateName = "RerozevavFoundation.AdmobManager";
+    static constexpr const char* StaticStateName = "RerozevavFoundation.AdmobManager";
     static void BeforeReset();
 
     bool _isInitialized = false;

@@ -36,7 +36,7 @@ private:
     MaxManager() = default;
     ~MaxManager();
     friend class LazyInstance<MaxManager>;
-    static constexpr const char* kStaticStateName = "RerozevavFoundation.MaxManager";
+    static constexpr const char* StaticStateName = "RerozevavFoundation.MaxManager";
     void HandleSdkInitialized();
 
     bool _isInitialized = false;

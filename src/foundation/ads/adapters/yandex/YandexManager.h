@@ -19,7 +19,7 @@ public:
 private:
     YandexManager() = default;
     friend class LazyInstance<YandexManager>;
-    static constexpr const char* kStaticStateName = "RerozevavFoundation.YandexManager";
+    static constexpr const char* StaticStateName = "RerozevavFoundation.YandexManager";
 };
 
 } // namespace RerozevavFoundation::Ads
