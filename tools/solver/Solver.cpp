@@ -39,12 +39,12 @@
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float FrameSeconds = 1.0f / 60.0f;
 // Seconds from one shot to the next: the flight and the landing fit in it.
-constexpr float kShotSpacing = 3.0f;
+constexpr float ShotSpacing = 3.0f;
 // The finger's drag: 80 px from the middle of a portrait screen, held for four frames.
-constexpr float kDragLength = 80.0f;
-constexpr float kHold = 4.0f / 60.0f;
+constexpr float DragLength = 80.0f;
+constexpr float Hold = 4.0f / 60.0f;
 
 // The gameplay scene in a headless world, set up as the level tests set theirs up, so a solution
 // found here replays the same there.
@@ -94,7 +94,7 @@ public:
         if (!_dataDir.empty()) std::filesystem::remove_all(_dataDir, ec);
     }
     void Frame() {
-        _clock->Advance(kFrame);
+        _clock->Advance(FrameSeconds);
         _world->Tick();
     }
 
@@ -114,7 +114,7 @@ std::optional<Outcome> Try(const std::string& folder, int number, const Solution
     if (!session.Start(folder, number)) return std::nullopt;
     Outcome out;
     out.end = Replay(
-        solution, [&] { session.Frame(); }, kFrame);
+        solution, [&] { session.Frame(); }, FrameSeconds);
     out.dead = GamePlayData::countEnemyDied;
     return out;
 }
@@ -160,7 +160,7 @@ int main(int argc, char** argv) {
     const engine::Vec2 anchor(270.0f, 480.0f);
     int deadSoFar = 0;
     for (int n = 0; n < maxShots; ++n) {
-        const float at = 2.0f * kFrame + static_cast<float>(n) * kShotSpacing;
+        const float at = 2.0f * FrameSeconds + static_cast<float>(n) * ShotSpacing;
         std::optional<Solution> best;
         int bestDead = -1;
         float bestNearest = std::numeric_limits<float>::infinity();
@@ -168,8 +168,8 @@ int main(int argc, char** argv) {
             const float a = static_cast<float>(degrees) * 3.14159265f / 180.0f;
             Solution candidate = solution;
             candidate.shots.push_back(
-                {at, anchor, anchor + engine::Vec2(std::cos(a), std::sin(a)) * kDragLength, kHold});
-            candidate.timeLimit = at + kShotSpacing;
+                {at, anchor, anchor + engine::Vec2(std::cos(a), std::sin(a)) * DragLength, Hold});
+            candidate.timeLimit = at + ShotSpacing;
             std::optional<Outcome> outcome = Try(folder, number, candidate);
             if (!outcome) {
                 std::cerr << "level_solver: " << level << " does not load\n";
