@@ -182,6 +182,16 @@ void BaseNormalEnemyController::OnContactExit(const engine::Collision& collision
     }
 }
 
+void BaseNormalEnemyController::FollowAnimatorDirections(EnemyAnimController& anim, bool follow) {
+    if (follow) {
+        anim.ChangeFaceDirection.Add(this, &BaseNormalEnemyController::FlipFace);
+        anim.ChangeBodyDirection.Add(this, &BaseNormalEnemyController::FlipBody);
+    } else {
+        anim.ChangeFaceDirection.Remove(this, &BaseNormalEnemyController::FlipFace);
+        anim.ChangeBodyDirection.Remove(this, &BaseNormalEnemyController::FlipBody);
+    }
+}
+
 void BaseNormalEnemyController::Register(engine::Registry& r) {
     ENGINE_COMPONENT(r, BaseNormalEnemyController)
         .Base<BaseEnemy>()

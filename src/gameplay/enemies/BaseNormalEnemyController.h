@@ -49,6 +49,9 @@ protected:
     // The clip SetMovable plays for an enemy that does not patrol.
     virtual const std::string& StandClip() const;
 
+    // Lets the animator's face and body direction events flip this enemy (or stops them).
+    void FollowAnimatorDirections(EnemyAnimController& anim, bool follow);
+
     // The "!" mark over its head.
     engine::Ref<AnimationExclamation> _animationExclamation;
 };

@@ -83,10 +83,7 @@ void PatrolNormalEnemy::OnEnable() {
                              "': no attack area; it never notices the character");
     }
     if (EnemyAnimController* anim = animController.Get()) {
-        anim->ChangeFaceDirection.Add(static_cast<BaseNormalEnemyController*>(this),
-                                      &BaseNormalEnemyController::FlipFace);
-        anim->ChangeBodyDirection.Add(static_cast<BaseNormalEnemyController*>(this),
-                                      &BaseNormalEnemyController::FlipBody);
+        FollowAnimatorDirections(*anim, true);
     }
     SetMovable(isMovable);
 }
@@ -99,10 +96,7 @@ void PatrolNormalEnemy::OnDisable() {
         area->OnTargetNotDetected.Remove(this, &PatrolNormalEnemy::OnPlayerExitAttackArea);
     }
     if (EnemyAnimController* anim = animController.Get()) {
-        anim->ChangeFaceDirection.Remove(static_cast<BaseNormalEnemyController*>(this),
-                                         &BaseNormalEnemyController::FlipFace);
-        anim->ChangeBodyDirection.Remove(static_cast<BaseNormalEnemyController*>(this),
-                                         &BaseNormalEnemyController::FlipBody);
+        FollowAnimatorDirections(*anim, false);
     }
 }
 

@@ -186,10 +186,7 @@ void GunSwordNormalEnemy::OnEnable() {
         area->OnTargetNotDetected.Add(this, &GunSwordNormalEnemy::OnPlayerExitSwordArea);
     }
     if (EnemyAnimController* anim = animController.Get()) {
-        anim->ChangeFaceDirection.Add(static_cast<BaseNormalEnemyController*>(this),
-                                      &BaseNormalEnemyController::FlipFace);
-        anim->ChangeBodyDirection.Add(static_cast<BaseNormalEnemyController*>(this),
-                                      &BaseNormalEnemyController::FlipBody);
+        FollowAnimatorDirections(*anim, true);
         anim->OnTakeDamage.Add(this, &GunSwordNormalEnemy::TakeDamage);
     }
     if (engine::AimSolver* arm = animIKGun.Get()) arm->SetEnabled(true);
@@ -212,10 +209,7 @@ void GunSwordNormalEnemy::OnDisable() {
         area->OnTargetNotDetected.Remove(this, &GunSwordNormalEnemy::OnPlayerExitSwordArea);
     }
     if (EnemyAnimController* anim = animController.Get()) {
-        anim->ChangeFaceDirection.Remove(static_cast<BaseNormalEnemyController*>(this),
-                                         &BaseNormalEnemyController::FlipFace);
-        anim->ChangeBodyDirection.Remove(static_cast<BaseNormalEnemyController*>(this),
-                                         &BaseNormalEnemyController::FlipBody);
+        FollowAnimatorDirections(*anim, false);
         anim->OnTakeDamage.Remove(this, &GunSwordNormalEnemy::TakeDamage);
     }
     if (engine::AimSolver* arm = animIKGun.Get()) arm->SetEnabled(false);

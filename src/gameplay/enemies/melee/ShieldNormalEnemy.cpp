@@ -61,10 +61,7 @@ void ShieldNormalEnemy::OnEnable() {
         engine::Log::Warning(Where(), ": no attack area; it never raises its shield");
     }
     if (EnemyAnimController* anim = animController.Get()) {
-        anim->ChangeFaceDirection.Add(static_cast<BaseNormalEnemyController*>(this),
-                                      &BaseNormalEnemyController::FlipFace);
-        anim->ChangeBodyDirection.Add(static_cast<BaseNormalEnemyController*>(this),
-                                      &BaseNormalEnemyController::FlipBody);
+        FollowAnimatorDirections(*anim, true);
     }
     SetMovable(isMovable);
 }
@@ -77,10 +74,7 @@ void ShieldNormalEnemy::OnDisable() {
         area->OnTargetNotDetected.Remove(this, &ShieldNormalEnemy::OnPlayerExitAttackArea);
     }
     if (EnemyAnimController* anim = animController.Get()) {
-        anim->ChangeFaceDirection.Remove(static_cast<BaseNormalEnemyController*>(this),
-                                         &BaseNormalEnemyController::FlipFace);
-        anim->ChangeBodyDirection.Remove(static_cast<BaseNormalEnemyController*>(this),
-                                         &BaseNormalEnemyController::FlipBody);
+        FollowAnimatorDirections(*anim, false);
     }
 }
 

@@ -139,10 +139,7 @@ void SwordNormalEnemy::OnEnable() {
         area->OnTargetNotDetected.Add(this, &SwordNormalEnemy::OnPlayerExitAttackArea);
     }
     if (EnemyAnimController* anim = animController.Get()) {
-        anim->ChangeFaceDirection.Add(static_cast<BaseNormalEnemyController*>(this),
-                                      &BaseNormalEnemyController::FlipFace);
-        anim->ChangeBodyDirection.Add(static_cast<BaseNormalEnemyController*>(this),
-                                      &BaseNormalEnemyController::FlipBody);
+        FollowAnimatorDirections(*anim, true);
         anim->OnTakeDamage.Add(this, &SwordNormalEnemy::TakeDamage);
     }
     SetMovable(isMovable);
@@ -164,10 +161,7 @@ void SwordNormalEnemy::OnDisable() {
         area->OnTargetNotDetected.Remove(this, &SwordNormalEnemy::OnPlayerExitAttackArea);
     }
     if (EnemyAnimController* anim = animController.Get()) {
-        anim->ChangeFaceDirection.Remove(static_cast<BaseNormalEnemyController*>(this),
-                                         &BaseNormalEnemyController::FlipFace);
-        anim->ChangeBodyDirection.Remove(static_cast<BaseNormalEnemyController*>(this),
-                                         &BaseNormalEnemyController::FlipBody);
+        FollowAnimatorDirections(*anim, false);
         anim->OnTakeDamage.Remove(this, &SwordNormalEnemy::TakeDamage);
     }
 }

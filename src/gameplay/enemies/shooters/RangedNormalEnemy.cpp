@@ -99,10 +99,7 @@ void RangedNormalEnemy::OnEnable() {
         engine::Log::Warning(Where(), ": no attack area; it never notices the character");
     }
     if (EnemyAnimController* anim = animController.Get()) {
-        anim->ChangeFaceDirection.Add(static_cast<BaseNormalEnemyController*>(this),
-                                      &BaseNormalEnemyController::FlipFace);
-        anim->ChangeBodyDirection.Add(static_cast<BaseNormalEnemyController*>(this),
-                                      &BaseNormalEnemyController::FlipBody);
+        FollowAnimatorDirections(*anim, true);
         anim->OnTakeDamage.Add(this, &RangedNormalEnemy::TakeDamage);
     }
     if (engine::AimSolver* arm = animIK.Get())
@@ -120,10 +117,7 @@ void RangedNormalEnemy::OnDisable() {
         area->OnTargetNotDetected.Remove(this, &RangedNormalEnemy::OnPlayerExitAttackArea);
     }
     if (EnemyAnimController* anim = animController.Get()) {
-        anim->ChangeFaceDirection.Remove(static_cast<BaseNormalEnemyController*>(this),
-                                         &BaseNormalEnemyController::FlipFace);
-        anim->ChangeBodyDirection.Remove(static_cast<BaseNormalEnemyController*>(this),
-                                         &BaseNormalEnemyController::FlipBody);
+        FollowAnimatorDirections(*anim, false);
         anim->OnTakeDamage.Remove(this, &RangedNormalEnemy::TakeDamage);
     }
     if (engine::AimSolver* arm = animIK.Get()) arm->SetEnabled(false);
