@@ -370,6 +370,10 @@ SPRITES = [
     ("LevelPreview2", 320, 240, level_preview((0.98, 0.74, 0.46, 1), (0.46, 0.34, 0.26, 1)), 1),
     ("LevelPreview3", 320, 240, level_preview((0.5, 0.8, 0.56, 1), (0.28, 0.42, 0.3, 1)), 1),
     ("LevelPreview4", 320, 240, level_preview((0.66, 0.52, 0.9, 1), (0.32, 0.28, 0.44, 1)), 1),
+    # The skin shop.
+    # The special-levels mode.
+    # The win streak.
+    # The daily reward.
 ]
 
 # ---------------------------------------------------------------------------------------------
