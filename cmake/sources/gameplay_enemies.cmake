@@ -24,6 +24,7 @@ list(APPEND GAME_SOURCES
   ${CMAKE_SOURCE_DIR}/src/gameplay/enemies/special/AxeEnemySpecial.cpp
   ${CMAKE_SOURCE_DIR}/src/gameplay/enemies/special/BombEnemySpecial.cpp
   ${CMAKE_SOURCE_DIR}/src/gameplay/enemies/special/EnemyPoint.cpp
+  ${CMAKE_SOURCE_DIR}/src/gameplay/enemies/special/SpecialEnemy.cpp
   ${CMAKE_SOURCE_DIR}/src/gameplay/enemies/special/SpecialEnemyRules.cpp
   ${CMAKE_SOURCE_DIR}/src/gameplay/enemies/special/SwordEnemySpecial.cpp
   ${CMAKE_SOURCE_DIR}/src/gameplay/enemies/shooters/BombNormalEnemy.cpp

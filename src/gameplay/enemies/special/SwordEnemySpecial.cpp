@@ -24,10 +24,6 @@ constexpr float Transition = 0.1f;
 constexpr float StrikeEvery = 1.5f;
 } // namespace
 
-void SwordEnemySpecial::SetEnemyPoint(int pointPlayer) {
-    SpecialEnemyRules::SetEnemyPoint(*this, _enemyPoint.Get(), pointPlayer);
-}
-
 bool SwordEnemySpecial::Striking() const {
     EnemyAnimController* anim = animController.Get();
     return anim && anim->AnimatorState() == Animation::Enemy::Attack_1;
@@ -91,35 +87,7 @@ void SwordEnemySpecial::TakeDamage() {
     AudioController::PlaySound(GameSound::SwordEnemyHit);
 }
 
-void SwordEnemySpecial::OnHealthChanged(engine::Vec3 hitPoint, engine::Vec3 hitForce, int currentHealth,
-                                        const std::string& enemy) {
-    SwordNormalEnemy::OnHealthChanged(hitPoint, hitForce, currentHealth, enemy);
-    PlayerController* player = PlayerController::Instance.Get();
-    SetEnemyPoint(player ? player->GetCurrentHealth() : 0);
-}
-
-void SwordEnemySpecial::OnPlayerRevive(const std::any& obj) {
-    (void)obj;
-    SetCanAttack(true);
-    if (EnemyAnimController* anim = animController.Get()) anim->PlayAnim(Animation::Enemy::Idle_1, 1.0f);
-}
-
-void SwordEnemySpecial::OnContactEnter(const engine::Collision& collision) {
-    if (isDied) return;
-    if (SpecialEnemyRules::CharacterContact(*this, collision)) return;
-    SwordNormalEnemy::OnContactEnter(collision);
-}
-
-void SwordEnemySpecial::Death(engine::Vec3 hitPoint, engine::Vec3 direction, const std::string& enemy) {
-    if (!isDied) SpecialEnemyRules::Absorb(*this, _enemyPoint.Get());
-    SwordNormalEnemy::Death(hitPoint, direction, enemy);
-}
-
 void SwordEnemySpecial::Register(engine::Registry& r) {
-    ENGINE_COMPONENT(r, SwordEnemySpecial)
-        .Base<SwordNormalEnemy>()
-        .Field("isPlayerInFastAttack", &SwordEnemySpecial::isPlayerInFastAttack)
-        .Field("_enemyPoint", &SwordEnemySpecial::_enemyPoint)
-        .Method("SetEnemyPoint", &SwordEnemySpecial::SetEnemyPoint)
-        .Implements(SpecialEnemyRules::Interface);
+    auto type = ENGINE_COMPONENT(r, SwordEnemySpecial).Base<SwordNormalEnemy>();
+    RegisterPoints(type);
 }

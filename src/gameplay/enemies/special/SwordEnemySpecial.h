@@ -4,31 +4,20 @@
 // enemy's points (10 outside the special mode).
 
 #include "gameplay/enemies/melee/SwordNormalEnemy.h"
+#include "gameplay/enemies/special/SpecialEnemy.h"
 
-class EnemyPoint;
-class PlayerController;
-
-class SwordEnemySpecial : public SwordNormalEnemy {
+class SwordEnemySpecial : public SpecialEnemy<SwordNormalEnemy> {
 public:
-    bool isPlayerInFastAttack = false;
-    engine::Ref<EnemyPoint> _enemyPoint;
-
-    void SetEnemyPoint(int pointPlayer);
     void OnPlayerEnterAttackArea() override;
     void OnPlayerExitAttackArea() override;
     void OnDetectPlayerExit() override;
     void TakeDamage() override;
     virtual void FastAttack(PlayerController* player);
     void SetMovable(bool value) override;
-    void OnHealthChanged(engine::Vec3 hitPoint, engine::Vec3 hitForce, int currentHealth,
-                         const std::string& enemy) override;
-    void OnPlayerRevive(const std::any& obj) override;
-    void Death(engine::Vec3 hitPoint, engine::Vec3 direction, const std::string& enemy) override;
 
     static void Register(engine::Registry& r);
 
 protected:
-    void OnContactEnter(const engine::Collision& collision) override;
     void ChainClip(const std::string& clip) override;
 
 private:
