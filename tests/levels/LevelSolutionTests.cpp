@@ -43,12 +43,17 @@ TEST_P(LevelSolution, IsWonByItsRecordedShotsTheSameWayTwice) {
                            << first.time << " s with " << GamePlayData::countEnemyDied << " of "
                            << GamePlayData::totalEnemies << " enemies dead";
 
+    // A special level awards a star for each hit not taken; the report keeps the count.
+    RecordProperty("stars", first.stars);
+
     // The second run starts from a fresh world, as a new session would.
     TearDown();
     SetUp();
     const EndState second = PlayOnce(*solution);
     EXPECT_TRUE(second.won);
     EXPECT_EQ(second.time, first.time) << "the win comes on the same frame";
+    EXPECT_EQ(second.stars, first.stars);
+    EXPECT_EQ(second.points, first.points);
     EXPECT_EQ(second.player.x, first.player.x);
     EXPECT_EQ(second.player.y, first.player.y);
     EXPECT_EQ(second.player.z, first.player.z);

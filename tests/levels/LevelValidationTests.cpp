@@ -90,6 +90,9 @@ TEST_P(LevelFileCheck, LoadsByItsNumberAndStartsPlayable) {
     LevelData* level = Load(file.number, file.IsTutorial(), file.IsSpecial());
     ASSERT_NE(level, nullptr) << where;
     EXPECT_EQ(level->Owner().Name(), file.stem) << "level " << file.number << " reaches " << where;
+    // Points instead of a health bar in the special folder's levels and in no other.
+    EXPECT_EQ(GamePlayData::isSpecialMode, file.IsSpecial()) << where;
+    EXPECT_EQ(level->isModeSpecial, file.IsSpecial()) << where << ": LevelData's isModeSpecial";
 
     // Every enemy in the level's tree is counted, and nothing else.
     std::set<const BaseEnemy*> listed;
@@ -115,6 +118,10 @@ TEST_P(LevelFileCheck, LoadsByItsNumberAndStartsPlayable) {
     // The character stands where it is placed, on a surface, between the camera bounds.
     PlayerController* player = PlayerController::Instance.Get();
     ASSERT_NE(player, nullptr) << where;
+    EXPECT_EQ(player->isModeSpecial, file.IsSpecial()) << where << ": the character shows points";
+    if (file.IsSpecial()) {
+        EXPECT_GT(player->GetCurrentHealth(), 0) << where << ": the character's points";
+    }
     const Vec3 start = player->GetTransform().Position();
     StepSeconds(1.0f);
     const Vec3 settled = player->GetTransform().Position();

@@ -121,8 +121,13 @@ EndState Replay(const Solution& solution, const std::function<void()>& frame, fl
     EndState end;
     end.won = GamePlayData::pass;
     end.time = now();
-    if (PlayerController* player = PlayerController::Instance.Get())
+    end.stars = GamePlayData::starsClaimed;
+    PlayerController* player = PlayerController::Instance.Get();
+    end.characterDied = !player || player->IsDeath();
+    if (player) {
         end.player = player->GetTransform().Position();
+        end.points = player->GetCurrentHealth();
+    }
     if (LevelData* level = GamePlayData::levelData.Get())
         for (auto& enemy : level->enemies)
             if (enemy)

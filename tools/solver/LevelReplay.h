@@ -43,6 +43,10 @@ struct EndState {
     bool characterDied = false;
     // Seconds of play until the win, or until the limit or the character's death.
     float time = 0.0f;
+    // Stars the level still awards (special levels lose one per hit taken; 3 elsewhere).
+    int stars = 0;
+    // The character's health at the end: its points in a special level.
+    int points = 0;
     engine::Vec3 player;
     std::vector<EnemyEndState> enemies;
 };

@@ -1,7 +1,7 @@
 // Finds a solution for one level and writes its file: shots are tried one after another, each from
 // a fresh headless world that replays the shots kept so far, and the shot that leaves the most
-// enemies dead without the character dying (and then the one landing nearest a living enemy) is
-// kept, until the level is won.
+// enemies dead without the character dying (then the one keeping most stars, then most points, then
+// the one landing nearest a living enemy) is kept, until the level is won.
 //
 //   level_solver Levels/Level_4 [--out FILE] [--step DEGREES] [--shots N]
 
@@ -36,6 +36,7 @@
 #include <optional>
 #include <regex>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -158,11 +159,10 @@ int main(int argc, char** argv) {
     Solution solution;
     solution.level = level;
     const engine::Vec2 anchor(270.0f, 480.0f);
-    int deadSoFar = 0;
     for (int n = 0; n < maxShots; ++n) {
         const float at = 2.0f * FrameSeconds + static_cast<float>(n) * ShotSpacing;
         std::optional<Solution> best;
-        int bestDead = -1;
+        std::optional<Outcome> bestOutcome;
         float bestNearest = std::numeric_limits<float>::infinity();
         for (int degrees = 0; degrees < 360; degrees += step) {
             const float a = static_cast<float>(degrees) * 3.14159265f / 180.0f;
@@ -176,32 +176,35 @@ int main(int argc, char** argv) {
                 return 1;
             }
             if (outcome->end.characterDied) continue;
-            if (outcome->end.won) {
-                candidate.timeLimit = std::ceil(outcome->end.time) + 5.0f;
-                if (!WriteSolution(out, candidate)) {
-                    std::cerr << "level_solver: cannot write " << out << "\n";
-                    return 1;
-                }
-                std::cout << level << ": won in " << candidate.shots.size() << " shots, " << outcome->end.time
-                          << " s of play; wrote " << out << "\n";
-                return 0;
-            }
-            // Between shots that kill as many, the one that lands nearest a living enemy leads on.
+            // Between shots that kill as many, the one that loses fewer stars, then the one that
+            // leaves the character more points, then the one that lands nearest a living enemy leads.
             float nearest = std::numeric_limits<float>::infinity();
             for (const EnemyEndState& enemy : outcome->end.enemies)
                 if (!enemy.died)
                     nearest = std::min(nearest, engine::Vec3::Distance(enemy.position, outcome->end.player));
-            if (outcome->dead > bestDead || (outcome->dead == bestDead && nearest < bestNearest)) {
-                bestDead = outcome->dead;
+            const auto rank = [](const Outcome& o, float near) {
+                return std::make_tuple(o.end.won, o.dead, o.end.stars, o.end.points, -near);
+            };
+            if (!bestOutcome || rank(*outcome, nearest) > rank(*bestOutcome, bestNearest)) {
+                bestOutcome = outcome;
                 bestNearest = nearest;
                 best = candidate;
             }
         }
         if (!best) break;
+        if (bestOutcome->end.won) {
+            best->timeLimit = std::ceil(bestOutcome->end.time) + 5.0f;
+            if (!WriteSolution(out, *best)) {
+                std::cerr << "level_solver: cannot write " << out << "\n";
+                return 1;
+            }
+            std::cout << level << ": won in " << best->shots.size() << " shots, " << bestOutcome->end.time
+                      << " s of play, " << bestOutcome->end.stars << " stars; wrote " << out << "\n";
+            return 0;
+        }
         // No kill this turn: the next shot leaves from wherever this one landed.
         solution = *best;
-        deadSoFar = bestDead;
-        std::cout << level << ": shot " << n + 1 << ", " << deadSoFar << " enemies dead\n";
+        std::cout << level << ": shot " << n + 1 << ", " << bestOutcome->dead << " enemies dead\n";
     }
     std::cerr << "level_solver: no solution for " << level << " within " << maxShots << " shots\n";
     return 1;
