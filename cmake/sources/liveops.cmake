@@ -18,6 +18,10 @@ list(APPEND GAME_SOURCES
   ${CMAKE_SOURCE_DIR}/src/liveops/panels/UiPanelType.cpp
   ${CMAKE_SOURCE_DIR}/src/liveops/winstreak/WinStreakAnalytics.cpp
   ${CMAKE_SOURCE_DIR}/src/liveops/winstreak/WinStreakData.cpp
+  ${CMAKE_SOURCE_DIR}/src/liveops/winstreak/WinStreakMilestone.cpp
+  ${CMAKE_SOURCE_DIR}/src/liveops/winstreak/WinStreakConfig.cpp
+  ${CMAKE_SOURCE_DIR}/src/liveops/winstreak/WinStreakManager.cpp
+  ${CMAKE_SOURCE_DIR}/src/liveops/winstreak/DefaultItemHandler.cpp
   ${CMAKE_SOURCE_DIR}/src/liveops/dailyreward/DailyRewardData.cpp
   ${CMAKE_SOURCE_DIR}/src/liveops/dailyreward/DailyRewardDay.cpp
   ${CMAKE_SOURCE_DIR}/src/liveops/dailyreward/utils/AnimationUtils.cpp
@@ -31,6 +35,8 @@ list(APPEND GAME_TEST_SOURCES
   ${CMAKE_SOURCE_DIR}/tests/liveops/panels/GameHelperTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/liveops/winstreak/WinStreakAnalyticsTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/liveops/winstreak/WinStreakDataTests.cpp
+  ${CMAKE_SOURCE_DIR}/tests/liveops/winstreak/WinStreakConfigTests.cpp
+  ${CMAKE_SOURCE_DIR}/tests/liveops/winstreak/WinStreakManagerTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/liveops/dailyreward/AnimationUtilsTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/liveops/dailyreward/DailyRewardDataTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/liveops/dailyreward/DailyRewardDayTests.cpp

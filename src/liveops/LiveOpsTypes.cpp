@@ -17,6 +17,10 @@
 #include "liveops/panels/TarvoGuiManager.h"
 #include "liveops/panels/UIPanel.h"
 #include "liveops/panels/UiPanelType.h"
+#include "liveops/winstreak/DefaultItemHandler.h"
+#include "liveops/winstreak/WinStreakConfig.h"
+#include "liveops/winstreak/WinStreakManager.h"
+#include "liveops/winstreak/WinStreakMilestone.h"
 
 void RegisterLiveOpsTypes() {
     using namespace RerozEvavLiveOps;
@@ -27,11 +31,14 @@ void RegisterLiveOpsTypes() {
     Models::ItemRegistryEntry::Register(r);
     Models::ItemRegistry::Register(r);
     Models::DailyRewardDay::Register(r);
+    WinStreak::Models::WinStreakMilestone::Register(r);
+    WinStreak::Configs::WinStreakConfig::Register(r);
     Models::DefaultItemHandler::Register(r);
     Models::CoinHandler::Register(r);
     Models::GemHandler::Register(r);
     HammerHandler::Register(r);
     TimeHandler::Register(r);
+    WinStreak::Managers::DefaultItemHandler::Register(r);
     ItemSystem::ItemManager::Register(r);
     UI::RegisterPanelEnums(r);
     UI::GameHelper::Register(r);
@@ -44,4 +51,5 @@ void RegisterLiveOpsTypes() {
     UI::PanelAnim::Register(r);
     UI::ButtonAnim::Register(r);
     UI::TarvoButton::Register(r);
+    WinStreak::Managers::WinStreakManager::Register(r);
 }

@@ -1,13 +1,15 @@
 #include "liveops/panels/RerozEvavLiveOpsConfig.h"
 
 #include "engine/core/Registry.h"
+#include "liveops/winstreak/WinStreakConfig.h"
 
 namespace RerozEvavLiveOps::Config {
 
 void RerozEvavLiveOpsConfig::Register(engine::Registry& r) {
     ENGINE_RECORD(r, RerozEvavLiveOpsConfig)
         .Field("uiPanelTypeDict", &RerozEvavLiveOpsConfig::uiPanelTypeDict)
-        .Field("itemRegistry", &RerozEvavLiveOpsConfig::itemRegistry);
+        .Field("itemRegistry", &RerozEvavLiveOpsConfig::itemRegistry)
+        .Field("winStreakConfig", &RerozEvavLiveOpsConfig::winStreakConfig);
 }
 
 } // namespace RerozEvavLiveOps::Config

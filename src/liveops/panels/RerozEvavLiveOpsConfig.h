@@ -13,6 +13,10 @@ namespace engine {
 class Registry;
 }
 
+namespace RerozEvavLiveOps::WinStreak::Configs {
+class WinStreakConfig;
+}
+
 namespace RerozevavFoundation::LiveOps::Config {
 // Panel id -> panel template.
 using UiPanelTypeDictionary =
@@ -24,6 +28,7 @@ namespace RerozEvavLiveOps::Config {
 struct RerozEvavLiveOpsConfig {
     RerozevavFoundation::LiveOps::Config::UiPanelTypeDictionary uiPanelTypeDict;
     std::shared_ptr<const Models::ItemRegistry> itemRegistry;
+    std::shared_ptr<const WinStreak::Configs::WinStreakConfig> winStreakConfig;
 
     static void Register(engine::Registry& r);
 };
