@@ -15,6 +15,7 @@ Only the standard library is used (zlib for the PNG stream).
 
 import argparse
 import math
+import multiprocessing
 import os
 import struct
 import sys
@@ -436,6 +437,11 @@ def png_pixels(data):
     return width, height, b"".join(raw[row * (stride + 1) + 1:(row + 1) * (stride + 1)] for row in range(height))
 
 
+def render_entry(index):
+    _, width, height, layers, unit = SPRITES[index]
+    return render(width, height, layers, unit)
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     default_out = os.path.normpath(os.path.join(here, "..", "..", "assets", "Screens", "Sprites"))
@@ -453,11 +459,13 @@ def main():
         sys.exit("make_sprites: no sprite named " + ", ".join(unknown))
 
     os.makedirs(args.out, exist_ok=True)
+    chosen = [i for i, entry in enumerate(SPRITES) if not args.names or entry[0] in args.names]
+    # The shapes are closures, which only a forked worker can share; each sprite is drawn apart.
+    with multiprocessing.get_context("fork").Pool() as pool:
+        drawn = pool.map(render_entry, chosen)
     differ = []
-    for name, width, height, layers, unit in SPRITES:
-        if args.names and name not in args.names:
-            continue
-        rgba = render(width, height, layers, unit)
+    for index, rgba in zip(chosen, drawn):
+        name, width, height, _, _ = SPRITES[index]
         path = os.path.join(args.out, name + ".png")
         if args.check:
             try:
