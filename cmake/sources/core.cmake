@@ -16,6 +16,7 @@ list(APPEND GAME_SOURCES
   ${CMAKE_SOURCE_DIR}/src/core/data/GameData.cpp
   ${CMAKE_SOURCE_DIR}/src/core/data/ResourceItem.cpp
   ${CMAKE_SOURCE_DIR}/src/core/data/ResourceType.cpp
+  ${CMAKE_SOURCE_DIR}/src/core/data/RewardLevelSpecial.cpp
   ${CMAKE_SOURCE_DIR}/src/core/data/SystemData.cpp
   ${CMAKE_SOURCE_DIR}/src/core/events/EventDispatcher.cpp
   ${CMAKE_SOURCE_DIR}/src/core/events/EventID.cpp

@@ -24,6 +24,12 @@ list(APPEND GAME_SOURCES
   ${CMAKE_SOURCE_DIR}/src/screens/result/PopupNewCharacter.cpp
   ${CMAKE_SOURCE_DIR}/src/screens/result/PopupTutorialComplete.cpp
   ${CMAKE_SOURCE_DIR}/src/screens/result/PopupWin.cpp
+  ${CMAKE_SOURCE_DIR}/src/screens/special/DataLevelSpecial.cpp
+  ${CMAKE_SOURCE_DIR}/src/screens/special/ElementLevelSpecial.cpp
+  ${CMAKE_SOURCE_DIR}/src/screens/special/LevelSpecial.cpp
+  ${CMAKE_SOURCE_DIR}/src/screens/special/PopupLevelSpecial.cpp
+  ${CMAKE_SOURCE_DIR}/src/screens/special/PopupSpecialLevelCompleted.cpp
+  ${CMAKE_SOURCE_DIR}/src/screens/special/PopupSuggestModeSpecial.cpp
 )
 list(APPEND GAME_TEST_SOURCES
   ${CMAKE_SOURCE_DIR}/tests/screens/framework/BaseBoxTests.cpp
@@ -42,6 +48,8 @@ list(APPEND GAME_TEST_SOURCES
   ${CMAKE_SOURCE_DIR}/tests/screens/home/HomeCanvasTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/screens/ingame/GameCanvasTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/screens/ingame/BoosterSpeedTests.cpp
+  ${CMAKE_SOURCE_DIR}/tests/screens/special/PopupLevelSpecialTests.cpp
+  ${CMAKE_SOURCE_DIR}/tests/screens/special/PopupSpecialLevelCompletedTests.cpp
 )
 # Analytics reports go through the stand-in service, whose task thread delivers them.
 list(APPEND THREADED_TEST_SOURCES

@@ -16,6 +16,7 @@
 #include "core/data/GameData.h"
 #include "core/data/ResourceItem.h"
 #include "core/data/ResourceType.h"
+#include "core/data/RewardLevelSpecial.h"
 #include "core/events/EventDispatcher.h"
 #include "core/events/EventID.h"
 #include "core/remoteconfig/SDKInitializer.h"
@@ -38,6 +39,7 @@ void RegisterCoreTypes() {
     RegisterResourceType(r);
     CharacterData::Register(r);
     ResourceItem::Register(r);
+    RewardLevelSpecial::Register(r);
     GameData::Register();
     GameScreen::Register(r);
     WorldTimeSettings::Register(r);

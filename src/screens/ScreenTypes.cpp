@@ -28,6 +28,12 @@
 #include "screens/result/PopupWin.h"
 #include "screens/review/InAppReviewController.h"
 #include "screens/review/InAppReviewService.h"
+#include "screens/special/DataLevelSpecial.h"
+#include "screens/special/ElementLevelSpecial.h"
+#include "screens/special/LevelSpecial.h"
+#include "screens/special/PopupLevelSpecial.h"
+#include "screens/special/PopupSpecialLevelCompleted.h"
+#include "screens/special/PopupSuggestModeSpecial.h"
 #include "screens/widgets/AnimationExclamation.h"
 #include "screens/widgets/ButtonMaster.h"
 #include "screens/widgets/ButtonPreset.h"
@@ -73,6 +79,14 @@ void RegisterScreenTypes() {
     PopupLose::Register(r);
     PopupTutorialComplete::Register(r);
     PopupNewCharacter::Register(r);
+
+    // The special-levels mode.
+    LevelSpecial::Register(r);
+    DataLevelSpecial::Register(r);
+    ElementLevelSpecial::Register(r);
+    PopupLevelSpecial::Register(r);
+    PopupSpecialLevelCompleted::Register(r);
+    PopupSuggestModeSpecial::Register(r);
     engine::StaticState::AddReset("GameScreens", [] {
         GameCanvas::instance.Reset();
         TutorialCanvas::instance.Reset();
@@ -82,6 +96,9 @@ void RegisterScreenTypes() {
         PopupLose::instance.Reset();
         PopupTutorialComplete::instance.Reset();
         PopupNewCharacter::instance.Reset();
+        PopupLevelSpecial::instance.Reset();
+        PopupSpecialLevelCompleted::instance.Reset();
+        PopupSuggestModeSpecial::instance.Reset();
         GameScreens::ResetKept();
     });
     LevelScreens::Install(std::make_unique<GameScreens>());

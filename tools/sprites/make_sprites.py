@@ -372,7 +372,9 @@ SPRITES = [
     ("LevelPreview3", 320, 240, level_preview((0.5, 0.8, 0.56, 1), (0.28, 0.42, 0.3, 1)), 1),
     ("LevelPreview4", 320, 240, level_preview((0.66, 0.52, 0.9, 1), (0.32, 0.28, 0.44, 1)), 1),
     # The skin shop.
-    # The special-levels mode.
+    # The special-levels mode: the list's tiles, open and locked.
+    ("SpecialTile", 220, 260, panel(220, 260, (0.56, 0.38, 0.92, 1), (0.3, 0.18, 0.52, 1), radius=32), 1),
+    ("SpecialTileLocked", 220, 260, panel(220, 260, (0.42, 0.44, 0.5, 1), (0.24, 0.25, 0.3, 1), radius=32), 1),
     # The win streak.
     # The daily reward.
 ]

@@ -20,6 +20,7 @@
 #include "gameplay/level/LevelScreens.h"
 #include "gameplay/player/PlayerController.h"
 #include "gameplay/skins/SkinController.h"
+#include "gameplay/skins/SpecialRewards.h"
 
 #include <algorithm>
 #include <string>
@@ -224,6 +225,8 @@ void GameController::WinGame() {
         GameData::SetStarLevelSpecial(level, std::max(GamePlayData::starsClaimed, 0));
         const int totalAfter = GameData::GetTotalStarModeSpecial();
         auto reward = GamePlayData::rewardLevelSpecial;
+        // Granted with the stars that reach the tier; the result screen only shows it.
+        if (reward) SpecialRewards::GrantIfReached(*reward, totalAfter);
         const int stars = GamePlayData::starsClaimed;
         auto showResult = [reward, totalBefore, totalAfter, stars] {
             if (LevelScreens* current = LevelScreens::Current())

@@ -10,6 +10,7 @@
 #include "screens/result/PopupLose.h"
 #include "screens/result/PopupTutorialComplete.h"
 #include "screens/result/PopupWin.h"
+#include "screens/special/PopupSpecialLevelCompleted.h"
 
 #include <map>
 
@@ -77,9 +78,10 @@ void GameScreens::ShowPopupTutorialComplete() {
     if (PopupTutorialComplete* popup = PopupTutorialComplete::Setup()) popup->Show();
 }
 
-void GameScreens::ShowPopupSpecialLevelCompleted(std::shared_ptr<const RewardLevelSpecial>, int, int, int) {
-    // The special mode's result screen is opened by its template until its class exists.
-    if (BaseBox* popup = Screen(ScreenTemplates::PopupSpecialLevelCompleted)) popup->Show();
+void GameScreens::ShowPopupSpecialLevelCompleted(std::shared_ptr<const RewardLevelSpecial> reward,
+                                                 int totalBefore, int totalAfter, int starsClaimed) {
+    if (PopupSpecialLevelCompleted* popup = PopupSpecialLevelCompleted::GetInstance())
+        popup->SetData(std::move(reward), totalBefore, totalAfter, starsClaimed)->Show();
 }
 
 BaseBox* GameScreens::Screen(const std::string& path) {

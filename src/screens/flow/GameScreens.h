@@ -1,7 +1,6 @@
 #pragma once
 // The screens of the level flow, as the controller reaches them (LevelScreens), and the kept
-// instances of screens this area opens only by their template (rating, settings, the skin shop,
-// the special mode).
+// instances of screens this area opens only by their template (the skin shop).
 
 #include "gameplay/level/LevelScreens.h"
 

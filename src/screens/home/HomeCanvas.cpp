@@ -14,6 +14,8 @@
 #include "screens/ingame/GameCanvas.h"
 #include "screens/popups/PopupRate.h"
 #include "screens/popups/PopupSetting.h"
+#include "screens/special/PopupLevelSpecial.h"
+#include "screens/special/PopupSuggestModeSpecial.h"
 
 #include <string>
 
@@ -44,8 +46,7 @@ void HomeCanvas::OnEnable() {
     EventDispatcherExtension::RegisterListener(this, EventID::LevelLoadDone, &HomeCanvas::UpdateUIByModeGame);
     EventDispatcherExtension::RegisterListener(this, EventID::PlayGame, &HomeCanvas::OnGamePlay);
     if (GameData::PrepareToDisplaySuggestNewModeAtHome()) {
-        if (BaseBox* suggestion = GameScreens::Screen(ScreenTemplates::PopupSuggestModeSpecial))
-            suggestion->Show();
+        if (PopupSuggestModeSpecial* suggestion = PopupSuggestModeSpecial::GetInstance()) suggestion->Show();
         GameData::SetPrepareToDisplaySuggestNewModeAtHome(false);
     }
 }
@@ -100,7 +101,7 @@ void HomeCanvas::OpenSkin() {
 }
 
 void HomeCanvas::OpenLevelSpecial() {
-    if (BaseBox* list = GameScreens::Screen(ScreenTemplates::PopupLevelSpecial)) list->Show();
+    if (PopupLevelSpecial* list = PopupLevelSpecial::GetInstance()) list->Show();
 }
 
 void HomeCanvas::HandleProgress() {

@@ -14,6 +14,7 @@
 #include "screens/result/PopupLose.h"
 #include "screens/result/PopupTutorialComplete.h"
 #include "screens/result/PopupWin.h"
+#include "screens/special/PopupSpecialLevelCompleted.h"
 
 using namespace engine;
 
@@ -287,9 +288,7 @@ TEST_F(LevelFlowTest, ASpecialWinSavesItsStarsAtLeastZeroAndLeavesTheLevelAlone)
     EXPECT_EQ(GameData::GetStarLevelSpecial(4), 0);
     EXPECT_EQ(SystemData::Level(), 1);
     Seconds(3.0f);
-    // The special mode's result screen is not built yet: its missing template is named, and the
-    // flow goes on without it.
-    EXPECT_TRUE(log.Contains("Screens/PopupSpecialLevelCompleted", LogLevel::Error));
+    EXPECT_TRUE(Showing(PopupSpecialLevelCompleted::GetInstance()));
     EXPECT_FALSE(Showing(PopupWin::Setup()));
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "screens/home/ToolLevel.h"
 #include "screens/ingame/GameCanvas.h"
+#include "screens/special/PopupSuggestModeSpecial.h"
 
 #include <array>
 
@@ -83,8 +84,7 @@ TEST_F(LevelFlowTest, TheSpecialModeSuggestionFlagIsClearedWhenHomeShowsIt) {
     SavedProgress(2);
     OpenGamePlay();
     EXPECT_FALSE(GameData::PrepareToDisplaySuggestNewModeAtHome());
-    // The suggestion's screen is not built yet: its missing template is named.
-    EXPECT_TRUE(log.Contains("Screens/PopupSuggestModeSpecial", LogLevel::Error));
+    EXPECT_TRUE(Showing(PopupSuggestModeSpecial::GetInstance()));
 }
 
 TEST_F(LevelFlowTest, TheLevelToolLoadsTheLevelItSetsAndNeverGoesBelowOne) {
