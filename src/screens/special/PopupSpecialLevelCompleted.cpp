@@ -54,6 +54,9 @@ engine::Sequence PopupSpecialLevelCompleted::ResultSequence() {
     const int last = lastTotalStars;
     const int reached = newTotalStars;
     if (engine::SceneObject* group = groupProgress.Get()) group->SetActive(true);
+    // The bar never shows what it held from an earlier result.
+    const int start = std::min(last, reached);
+    SetProgress(static_cast<float>(start), start);
     if (reached >= target) SetContinueInteractable(false);
     co_await engine::Wait::NextFrame();
 

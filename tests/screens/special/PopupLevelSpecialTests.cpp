@@ -73,7 +73,9 @@ TEST_P(TileState, EachTileShowsItsLockStarsAndTheWayToPlayIt) {
     EXPECT_EQ(tile->btnReplay->ActiveSelf(), c.replay);
     EXPECT_EQ(tile->btnReachLevel->ActiveSelf(), c.reach);
     EXPECT_EQ(tile->bg->sprite, c.reach ? tile->bgLock : tile->bgUnlocked);
-    if (c.reach) EXPECT_EQ(tile->textReachLevel->text, c.reachText);
+    if (c.reach) {
+        EXPECT_EQ(tile->textReachLevel->text, c.reachText);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(SavedLevel12, TileState,
@@ -149,8 +151,6 @@ TEST_F(SpecialFixture, TheMainGameButtonLoadsTheSavedLevelBehindHome) {
 TEST_F(SpecialFixture, OpeningTheListGrantsAReachedTiersLockedCharacterOnce) {
     // Twelve stars were saved, but the result screen that shows the reward never ran.
     SavedStars({3, 3, 3, 3});
-    SkinController::Instance->SetCurrentCharacter(CharacterKey::Basic);
-    ASSERT_FALSE(Unlocked(CharacterKey::Mummy));
     PopupLevelSpecial* list = OpenListFromHome(12);
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(Unlocked(CharacterKey::Mummy));

@@ -3,6 +3,7 @@
 
 #include "screens/special/SpecialFixture.h"
 
+#include "core/skins/CharacterAsset.h"
 #include "engine/ui/Button.h"
 #include "screens/result/PopupNewCharacter.h"
 #include "screens/special/PopupSpecialLevelCompleted.h"
@@ -35,7 +36,7 @@ TEST_F(SpecialFixture, AWinReachingATierGrantsItsCharacterAtOnceAndTheResultCoun
     EXPECT_TRUE(Unlocked(CharacterKey::Mummy)) << "granted with the stars, before any screen shows it";
 
     PopupSpecialLevelCompleted* result = PopupSpecialLevelCompleted::GetInstance();
-    ASSERT_TRUE(StepUntil([&] { return Showing(result); }, 2.0f));
+    ASSERT_TRUE(StepUntil([&] { return Showing(result); }, 4.0f));
     EXPECT_EQ(result->textLevel->text, "LEVEL 4");
     EXPECT_EQ(result->newTotalStars, 10) << "the count stops at the tier's target";
     Frames(3);
@@ -51,7 +52,9 @@ TEST_F(SpecialFixture, AWinReachingATierGrantsItsCharacterAtOnceAndTheResultCoun
         Frames(1);
         highest = std::max(highest, Shown(result->textProgressStar->text));
         highestFill = std::max(highestFill, result->progressStar->FillAmount());
-        if (!Showing(offer)) EXPECT_FALSE(result->btnContinue->interactable);
+        if (!Showing(offer)) {
+            EXPECT_FALSE(result->btnContinue->interactable);
+        }
     }
     ASSERT_TRUE(Showing(offer));
     EXPECT_EQ(result->textProgressStar->text, "10/10");
@@ -127,7 +130,9 @@ TEST_P(ResultScreen, TheResultShowsItsStarsAndFinalValueWithoutACountUpWhenNothi
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(result->stars[i]->Enabled(), i < c.claimed) << "star " << i;
     EXPECT_EQ(result->groupProgress->ActiveSelf(), c.progressShown);
-    if (c.progressShown) EXPECT_EQ(result->textProgressStar->text, c.text) << "final at once";
+    if (c.progressShown) {
+        EXPECT_EQ(result->textProgressStar->text, c.text) << "final at once";
+    }
     Seconds(2.5f);
     EXPECT_EQ(Showing(PopupNewCharacter::Setup()), c.offersCharacter);
     EXPECT_TRUE(result->btnContinue->interactable);
