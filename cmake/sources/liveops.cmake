@@ -25,6 +25,7 @@ list(APPEND GAME_SOURCES
   ${CMAKE_SOURCE_DIR}/src/liveops/dailyreward/DailyRewardData.cpp
   ${CMAKE_SOURCE_DIR}/src/liveops/dailyreward/DailyRewardDay.cpp
   ${CMAKE_SOURCE_DIR}/src/liveops/dailyreward/utils/AnimationUtils.cpp
+  ${CMAKE_SOURCE_DIR}/src/liveops/dailyreward/utils/UILayoutConfiguration.cpp
   ${CMAKE_SOURCE_DIR}/src/liveops/dailyreward/configs/DailyRewardConfig.cpp
   ${CMAKE_SOURCE_DIR}/src/liveops/dailyreward/managers/DailyRewardManager.cpp
   ${CMAKE_SOURCE_DIR}/src/liveops/dailyreward/analytics/DailyRewardAnalytics.cpp
@@ -50,4 +51,5 @@ list(APPEND GAME_TEST_SOURCES
   ${CMAKE_SOURCE_DIR}/tests/liveops/dailyreward/DailyRewardConfigTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/liveops/dailyreward/PopupDailyRewardTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/liveops/dailyreward/DailyRewardAnalyticsTests.cpp
+  ${CMAKE_SOURCE_DIR}/tests/liveops/dailyreward/UILayoutConfigurationTests.cpp
 )
