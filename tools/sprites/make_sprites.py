@@ -375,22 +375,17 @@ SPRITES = [
     # The special-levels mode: the list's tiles, open and locked.
     ("SpecialTile", 220, 260, panel(220, 260, (0.56, 0.38, 0.92, 1), (0.3, 0.18, 0.52, 1), radius=32), 1),
     ("SpecialTileLocked", 220, 260, panel(220, 260, (0.42, 0.44, 0.5, 1), (0.24, 0.25, 0.3, 1), radius=32), 1),
-    # The win streak.
+    # The win streak: milestone faces (future or pending, the very next win, reached), the glow of
+    # a reached milestone or a running streak, and the popups' tooltip button.
+    ("WinStreakPending", 128, 128, on_disc((0.4, 0.42, 0.48, 1), [star(50, 50, 30, 14)]), 1.28),
+    ("WinStreakCurrent", 128, 128, on_disc((0.22, 0.55, 0.95, 1), [star(50, 50, 30, 14)]), 1.28),
+    ("WinStreakReached", 128, 128, on_disc(GOLD, [star(50, 50, 30, 14)], GOLD_EDGE), 1.28),
+    ("WinStreakGlow", 128, 128,
+     [(circle(50, 50, 49), (1.0, 0.86, 0.35, 0.25)), (circle(50, 50, 40), (1.0, 0.86, 0.35, 0.35)),
+      (circle(50, 50, 30), (1.0, 0.9, 0.5, 0.45))], 1.28),
+    ("WinStreakInfo", 128, 128,
+     on_disc((0.22, 0.55, 0.95, 1), [circle(50, 28, 7), box(50, 60, 6, 20, 3)]), 1.28),
     # The daily reward.
-    ("DailyCard", 230, 300, panel(230, 300, (0.26, 0.32, 0.56, 1), (0.12, 0.16, 0.32, 1), radius=28), 1),
-    ("DailyGlow", 260, 330,
-     [(box(130, 165, 128, 163, 40), (1.0, 0.86, 0.3, 0.35)), (box(130, 165, 116, 151, 32), (1.0, 0.9, 0.4, 0.3))], 1),
-    ("Gem", 128, 128,
-     [(rounded(polygon([(50, 10), (88, 40), (50, 92), (12, 40)]), 3), (0.12, 0.42, 0.7, 1)),
-      (polygon([(50, 18), (80, 41), (50, 82), (20, 41)]), (0.4, 0.8, 1.0, 1)),
-      (intersect(polygon([(50, 18), (80, 41), (50, 82), (20, 41)]), above(41)), SHINE)], 1.28),
-    ("Gift", 128, 128,
-     [(box(50, 62, 38, 30, 6), RED_EDGE), (box(50, 62, 33, 25, 4), RED),
-      (box(50, 34, 42, 10, 4), RED_EDGE), (box(50, 62, 7, 30), GOLD), (box(50, 34, 7, 10), GOLD),
-      (arc(38, 22, 10, 6, 180, 360), GOLD), (arc(62, 22, 10, 6, 180, 360), GOLD)], 1.28),
-    ("PreviewBubble", 300, 140,
-     [(box(150, 62, 148, 60, 24), (0.32, 0.24, 0.18, 1)), (box(150, 62, 140, 52, 18), (0.95, 0.93, 0.88, 1)),
-      (polygon([(134, 118), (166, 118), (150, 138)]), (0.32, 0.24, 0.18, 1))], 1),
 ]
 
 # ---------------------------------------------------------------------------------------------

@@ -9,8 +9,7 @@ void RerozEvavLiveOpsConfig::Register(engine::Registry& r) {
     ENGINE_RECORD(r, RerozEvavLiveOpsConfig)
         .Field("uiPanelTypeDict", &RerozEvavLiveOpsConfig::uiPanelTypeDict)
         .Field("itemRegistry", &RerozEvavLiveOpsConfig::itemRegistry)
-        .Field("winStreakConfig", &RerozEvavLiveOpsConfig::winStreakConfig)
-        .Field("dailyRewardConfig", &RerozEvavLiveOpsConfig::dailyRewardConfig);
+        .Field("winStreakConfig", &RerozEvavLiveOpsConfig::winStreakConfig);
 }
 
 } // namespace RerozEvavLiveOps::Config
