@@ -30,6 +30,9 @@ list(APPEND GAME_SOURCES
   ${CMAKE_SOURCE_DIR}/src/screens/special/PopupLevelSpecial.cpp
   ${CMAKE_SOURCE_DIR}/src/screens/special/PopupSpecialLevelCompleted.cpp
   ${CMAKE_SOURCE_DIR}/src/screens/special/PopupSuggestModeSpecial.cpp
+  ${CMAKE_SOURCE_DIR}/src/screens/skins/ElementSkin.cpp
+  ${CMAKE_SOURCE_DIR}/src/screens/skins/GridLayoutAuto.cpp
+  ${CMAKE_SOURCE_DIR}/src/screens/skins/SkinCanvas.cpp
 )
 list(APPEND GAME_TEST_SOURCES
   ${CMAKE_SOURCE_DIR}/tests/screens/framework/BaseBoxTests.cpp
@@ -50,6 +53,7 @@ list(APPEND GAME_TEST_SOURCES
   ${CMAKE_SOURCE_DIR}/tests/screens/ingame/BoosterSpeedTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/screens/special/PopupLevelSpecialTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/screens/special/PopupSpecialLevelCompletedTests.cpp
+  ${CMAKE_SOURCE_DIR}/tests/screens/skins/SkinCanvasTests.cpp
 )
 # Analytics reports go through the stand-in service, whose task thread delivers them.
 list(APPEND THREADED_TEST_SOURCES

@@ -28,6 +28,9 @@
 #include "screens/result/PopupWin.h"
 #include "screens/review/InAppReviewController.h"
 #include "screens/review/InAppReviewService.h"
+#include "screens/skins/ElementSkin.h"
+#include "screens/skins/GridLayoutAuto.h"
+#include "screens/skins/SkinCanvas.h"
 #include "screens/special/DataLevelSpecial.h"
 #include "screens/special/ElementLevelSpecial.h"
 #include "screens/special/LevelSpecial.h"
@@ -87,6 +90,11 @@ void RegisterScreenTypes() {
     PopupLevelSpecial::Register(r);
     PopupSpecialLevelCompleted::Register(r);
     PopupSuggestModeSpecial::Register(r);
+
+    // The skin shop, opened from home.
+    GridLayoutAuto::Register(r);
+    ElementSkin::Register(r);
+    SkinCanvas::Register(r);
     engine::StaticState::AddReset("GameScreens", [] {
         GameCanvas::instance.Reset();
         TutorialCanvas::instance.Reset();
@@ -99,7 +107,7 @@ void RegisterScreenTypes() {
         PopupLevelSpecial::instance.Reset();
         PopupSpecialLevelCompleted::instance.Reset();
         PopupSuggestModeSpecial::instance.Reset();
-        GameScreens::ResetKept();
+        SkinCanvas::instance.Reset();
     });
     LevelScreens::Install(std::make_unique<GameScreens>());
 }

@@ -305,6 +305,37 @@ def level_preview(sky, ground):
             (box(160, 204, 146, 14), ground), (box(220, 120, 50, 8, 3), ground),
             (circle(80, 176, 14), WHITE), (circle(236, 94, 13), RED), (circle(200, 178, 13), RED)]
 
+def hex_colour(text):
+    return tuple(int(text[i:i + 2], 16) / 255 for i in (1, 3, 5)) + (1.0,)
+
+
+def skin_frame(colour):
+    """A shop tile: a thick rounded frame in `colour` around a dark well (256x256)."""
+    return [(box(128, 128, 126, 126, 34), darker(colour)), (box(128, 126, 120, 120, 30), colour),
+            (box(128, 128, 104, 104, 20), (0.16, 0.18, 0.26, 1)),
+            (intersect(box(128, 126, 116, 116, 28), subtract(above(60), box(128, 128, 104, 104, 20))), SHINE)]
+
+
+def skin_icon(colour):
+    """A character's bust, body and head in its colour, on a light disc (100x100 frame)."""
+    edge = darker(colour, 0.55)
+    body = box(50, 86, 26, 22, 14)
+    head = circle(50, 40, 21)
+    return [(circle(50, 50, 48), (0.86, 0.9, 0.96, 1)),
+            (intersect(grown(body, 3), circle(50, 50, 48)), edge), (intersect(body, circle(50, 50, 45)), colour),
+            (grown(head, 3), edge), (head, colour), (circle(42, 38, 3.5), DARK), (circle(58, 38, 3.5), DARK),
+            (intersect(circle(50, 40, 17), above(32)), SHINE)]
+
+
+QUESTION = [arc(50, 38, 14, 10, 180, 90), segment(50, 52, 50, 60, 10), circle(50, 74, 6)]
+
+# The shop's characters with the colours of their models.
+SKIN_COLOURS = [("Basic", "#D7263D"), ("Ninja", "#2B2D42"), ("Knight", "#9AA5B1"), ("Pirate", "#8C5A2B"),
+                ("Robot", "#5DA9E9"), ("Zombie", "#6A994E"), ("Alien", "#80ED99"), ("Cowboy", "#BC6C25"),
+                ("Astronaut", "#F8F9FA"), ("Samurai", "#9D0208"), ("Viking", "#E9C46A"),
+                ("Wizard", "#5A189A"), ("Clown", "#FF70A6"), ("Mummy", "#EDE0D4"), ("Skeleton", "#E5E5E5"),
+                ("Diver", "#00B4D8"), ("King", "#FFD60A")]
+
 # ---------------------------------------------------------------------------------------------
 # The sprites: (name, width, height, layers, unit). `unit` is pixels per design unit; icons are
 # drawn on a 100x100 frame. Add one entry per sprite; names are the file names under the output.
@@ -372,6 +403,16 @@ SPRITES = [
     ("LevelPreview3", 320, 240, level_preview((0.5, 0.8, 0.56, 1), (0.28, 0.42, 0.3, 1)), 1),
     ("LevelPreview4", 320, 240, level_preview((0.66, 0.52, 0.9, 1), (0.32, 0.28, 0.44, 1)), 1),
     # The skin shop.
+    ("SkinFrameBlue", 256, 256, skin_frame((0.22, 0.55, 0.95, 1)), 1),
+    ("SkinFrameYellow", 256, 256, skin_frame((1.0, 0.78, 0.16, 1)), 1),
+    ("SkinQuestionMark", 128, 128, on_disc((0.4, 0.42, 0.48, 1), QUESTION), 1.28),
+    ("SkinBanner", 256, 72, [(box(128, 36, 126, 34, 16), (0.0, 0.0, 0.0, 0.62))], 1),
+    ("SkinSpecial", 96, 96, on_disc((0.62, 0.36, 0.9, 1), [rounded(star(50, 52, 30, 13), 2)]), 0.96),
+    ("TabSelected", 300, 120, [(box(150, 64, 148, 58, 26), GOLD_EDGE), (box(150, 60, 140, 50, 22), GOLD)], 1),
+    ("TabUnselected", 300, 120,
+     [(box(150, 64, 148, 58, 26), (0.2, 0.22, 0.3, 1)), (box(150, 60, 140, 50, 22), (0.36, 0.4, 0.52, 1))], 1),
+    # One icon per character, for its tile.
+    *[("SkinIcon" + name, 128, 128, skin_icon(hex_colour(colour)), 1.28) for name, colour in SKIN_COLOURS],
     # The special-levels mode: the list's tiles, open and locked.
     ("SpecialTile", 220, 260, panel(220, 260, (0.56, 0.38, 0.92, 1), (0.3, 0.18, 0.52, 1), radius=32), 1),
     ("SpecialTileLocked", 220, 260, panel(220, 260, (0.42, 0.44, 0.5, 1), (0.24, 0.25, 0.3, 1), radius=32), 1),

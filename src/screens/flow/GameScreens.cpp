@@ -2,7 +2,6 @@
 
 #include "engine/core/SceneObject.h"
 #include "screens/framework/BaseBox.h"
-#include "screens/framework/ScreenTemplates.h"
 #include "screens/home/HomeCanvas.h"
 #include "screens/ingame/GameCanvas.h"
 #include "screens/ingame/TutorialCanvas.h"
@@ -12,14 +11,7 @@
 #include "screens/result/PopupWin.h"
 #include "screens/special/PopupSpecialLevelCompleted.h"
 
-#include <map>
-
 namespace {
-std::map<std::string, engine::Ref<BaseBox>>& Kept() {
-    static std::map<std::string, engine::Ref<BaseBox>> kept;
-    return kept;
-}
-
 // Runs `onClosed` once the showing screen has faded out, or now when it is not showing (or missing).
 void CloseThen(BaseBox* screen, std::function<void()> onClosed) {
     if (screen && screen->Owner().ActiveInHierarchy()) {
@@ -82,12 +74,4 @@ void GameScreens::ShowPopupSpecialLevelCompleted(std::shared_ptr<const RewardLev
                                                  int totalBefore, int totalAfter, int starsClaimed) {
     if (PopupSpecialLevelCompleted* popup = PopupSpecialLevelCompleted::GetInstance())
         popup->SetData(std::move(reward), totalBefore, totalAfter, starsClaimed)->Show();
-}
-
-BaseBox* GameScreens::Screen(const std::string& path) {
-    return BaseBox::FindOrCreate(Kept()[path], path);
-}
-
-void GameScreens::ResetKept() {
-    Kept().clear();
 }

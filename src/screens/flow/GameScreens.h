@@ -1,12 +1,7 @@
 #pragma once
-// The screens of the level flow, as the controller reaches them (LevelScreens), and the kept
-// instances of screens this area opens only by their template (the skin shop).
+// The screens of the level flow, as the controller reaches them (LevelScreens).
 
 #include "gameplay/level/LevelScreens.h"
-
-#include <string>
-
-class BaseBox;
 
 class GameScreens final : public LevelScreens {
 public:
@@ -23,9 +18,4 @@ public:
     void ShowPopupTutorialComplete() override;
     void ShowPopupSpecialLevelCompleted(std::shared_ptr<const RewardLevelSpecial> reward, int totalBefore,
                                         int totalAfter, int starsClaimed) override;
-
-    // The kept screen made from Screens/<path>, or null (logged, naming the path) when its template
-    // is missing.
-    static BaseBox* Screen(const std::string& path);
-    static void ResetKept();
 };

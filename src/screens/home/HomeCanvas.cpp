@@ -9,11 +9,11 @@
 #include "gameplay/level/GameConstants.h"
 #include "gameplay/level/GameController.h"
 #include "gameplay/level/GamePlayData.h"
-#include "screens/flow/GameScreens.h"
 #include "screens/home/ToolLevel.h"
 #include "screens/ingame/GameCanvas.h"
 #include "screens/popups/PopupRate.h"
 #include "screens/popups/PopupSetting.h"
+#include "screens/skins/SkinCanvas.h"
 #include "screens/special/PopupLevelSpecial.h"
 #include "screens/special/PopupSuggestModeSpecial.h"
 
@@ -97,7 +97,7 @@ void HomeCanvas::OpenSetting() {
 }
 
 void HomeCanvas::OpenSkin() {
-    if (BaseBox* shop = GameScreens::Screen(ScreenTemplates::SkinCanvas)) shop->Show();
+    if (SkinCanvas* shop = SkinCanvas::Setup()) shop->Show();
 }
 
 void HomeCanvas::OpenLevelSpecial() {
