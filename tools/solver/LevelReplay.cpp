@@ -131,7 +131,7 @@ EndState Replay(const Solution& solution, const std::function<void()>& frame, fl
     if (LevelData* level = GamePlayData::levelData.Get())
         for (auto& enemy : level->enemies)
             if (enemy)
-                end.enemies.push_back(
-                    {enemy->GetTransform().Path(), enemy->isDied, enemy->GetTransform().Position()});
+                end.enemies.push_back({enemy->GetTransform().Path(), enemy->isDied,
+                                       enemy->GetTransform().Position(), enemy->GetCurrentHealth()});
     return end;
 }

@@ -36,6 +36,8 @@ struct EnemyEndState {
     std::string path;
     bool died = false;
     engine::Vec3 position;
+    // Its health: its points in a special level.
+    int health = 0;
 };
 
 struct EndState {

@@ -135,6 +135,7 @@ int main(int argc, char** argv) {
     if (!std::regex_match(level, match, pattern)) return Usage();
     const std::string folder = match[1].str();
     const int number = std::stoi(match[2].str());
+    const bool special = folder == "LevelsSpecial";
     std::string out =
         std::string(WEBROPE_LEVEL_SOLUTIONS_DIR) + "/" + folder + "_Level_" + match[2].str() + ".json";
     int step = 20;
@@ -177,11 +178,18 @@ int main(int argc, char** argv) {
             }
             if (outcome->end.characterDied) continue;
             // Between shots that kill as many, the one that loses fewer stars, then the one that
-            // leaves the character more points, then the one that lands nearest a living enemy leads.
+            // leaves the character more points, then the one that lands nearest a living enemy leads;
+            // in a special level nearest one the character can beat, while there is one.
             float nearest = std::numeric_limits<float>::infinity();
-            for (const EnemyEndState& enemy : outcome->end.enemies)
-                if (!enemy.died)
-                    nearest = std::min(nearest, engine::Vec3::Distance(enemy.position, outcome->end.player));
+            float nearestBeatable = std::numeric_limits<float>::infinity();
+            for (const EnemyEndState& enemy : outcome->end.enemies) {
+                if (enemy.died) continue;
+                const float d = engine::Vec3::Distance(enemy.position, outcome->end.player);
+                nearest = std::min(nearest, d);
+                if (enemy.health <= outcome->end.points) nearestBeatable = std::min(nearestBeatable, d);
+            }
+            if (special && nearestBeatable < std::numeric_limits<float>::infinity())
+                nearest = nearestBeatable;
             const auto rank = [](const Outcome& o, float near) {
                 return std::make_tuple(o.end.won, o.dead, o.end.stars, o.end.points, -near);
             };
