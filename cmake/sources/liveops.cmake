@@ -29,6 +29,13 @@ list(APPEND GAME_SOURCES
   ${CMAKE_SOURCE_DIR}/src/liveops/dailyreward/DailyRewardData.cpp
   ${CMAKE_SOURCE_DIR}/src/liveops/dailyreward/DailyRewardDay.cpp
   ${CMAKE_SOURCE_DIR}/src/liveops/dailyreward/utils/AnimationUtils.cpp
+  ${CMAKE_SOURCE_DIR}/src/liveops/dailyreward/utils/UILayoutConfiguration.cpp
+  ${CMAKE_SOURCE_DIR}/src/liveops/dailyreward/configs/DailyRewardConfig.cpp
+  ${CMAKE_SOURCE_DIR}/src/liveops/dailyreward/managers/DailyRewardManager.cpp
+  ${CMAKE_SOURCE_DIR}/src/liveops/dailyreward/analytics/DailyRewardAnalytics.cpp
+  ${CMAKE_SOURCE_DIR}/src/liveops/dailyreward/ui/DailyRewardItemUI.cpp
+  ${CMAKE_SOURCE_DIR}/src/liveops/dailyreward/ui/MilestoneRewardUI.cpp
+  ${CMAKE_SOURCE_DIR}/src/liveops/dailyreward/PopupDailyReward.cpp
 )
 list(APPEND GAME_TEST_SOURCES
   ${CMAKE_SOURCE_DIR}/tests/liveops/items/ItemManagerTests.cpp
@@ -45,4 +52,9 @@ list(APPEND GAME_TEST_SOURCES
   ${CMAKE_SOURCE_DIR}/tests/liveops/dailyreward/AnimationUtilsTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/liveops/dailyreward/DailyRewardDataTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/liveops/dailyreward/DailyRewardDayTests.cpp
+  ${CMAKE_SOURCE_DIR}/tests/liveops/dailyreward/DailyRewardManagerTests.cpp
+  ${CMAKE_SOURCE_DIR}/tests/liveops/dailyreward/DailyRewardConfigTests.cpp
+  ${CMAKE_SOURCE_DIR}/tests/liveops/dailyreward/PopupDailyRewardTests.cpp
+  ${CMAKE_SOURCE_DIR}/tests/liveops/dailyreward/DailyRewardAnalyticsTests.cpp
+  ${CMAKE_SOURCE_DIR}/tests/liveops/dailyreward/UILayoutConfigurationTests.cpp
 )

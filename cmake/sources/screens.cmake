@@ -51,6 +51,7 @@ list(APPEND GAME_TEST_SOURCES
   ${CMAKE_SOURCE_DIR}/tests/screens/home/HomeCanvasTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/screens/ingame/GameCanvasTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/screens/ingame/BoosterSpeedTests.cpp
+  ${CMAKE_SOURCE_DIR}/tests/screens/special/DataLevelSpecialTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/screens/special/PopupLevelSpecialTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/screens/special/PopupSpecialLevelCompletedTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/screens/skins/SkinCanvasTests.cpp

@@ -2,6 +2,11 @@
 
 #include "engine/core/Registry.h"
 #include "liveops/dailyreward/DailyRewardDay.h"
+#include "liveops/dailyreward/PopupDailyReward.h"
+#include "liveops/dailyreward/configs/DailyRewardConfig.h"
+#include "liveops/dailyreward/managers/DailyRewardManager.h"
+#include "liveops/dailyreward/ui/DailyRewardItemUI.h"
+#include "liveops/dailyreward/ui/MilestoneRewardUI.h"
 #include "liveops/items/DefaultItemHandler.h"
 #include "liveops/items/ItemManager.h"
 #include "liveops/items/ItemRegistry.h"
@@ -36,6 +41,10 @@ void RegisterLiveOpsTypes() {
     Models::DailyRewardDay::Register(r);
     WinStreak::Models::WinStreakMilestone::Register(r);
     WinStreak::Configs::WinStreakConfig::Register(r);
+    DailyReward::Configs::RegisterDailyRewardEnums(r);
+    DailyReward::Configs::MilestoneReward::Register(r);
+    DailyReward::Configs::MilestoneRewardConfig::Register(r);
+    DailyReward::Configs::DailyRewardConfig::Register(r);
     Models::DefaultItemHandler::Register(r);
     Models::CoinHandler::Register(r);
     Models::GemHandler::Register(r);
@@ -55,6 +64,12 @@ void RegisterLiveOpsTypes() {
     UI::ButtonAnim::Register(r);
     UI::TarvoButton::Register(r);
     WinStreak::Managers::WinStreakManager::Register(r);
+    DailyReward::Managers::DailyRewardManager::Register(r);
+    DailyReward::UI::DailyRewardItemUI::Register(r);
+    DailyReward::UI::MilestoneRewardUI::Register(r);
+    DailyReward::UI::RewardIconUI::Register(r);
+    UI::PreviewItem::Register(r);
+    UI::PopupDailyReward::Register(r);
     WinStreakMilestoneUI::Register(r);
     WinStreak::UI::WinStreakDisplayButtons::Register(r);
     UI::PopupWinStreakBase::Register(r);

@@ -9,7 +9,8 @@ void RerozEvavLiveOpsConfig::Register(engine::Registry& r) {
     ENGINE_RECORD(r, RerozEvavLiveOpsConfig)
         .Field("uiPanelTypeDict", &RerozEvavLiveOpsConfig::uiPanelTypeDict)
         .Field("itemRegistry", &RerozEvavLiveOpsConfig::itemRegistry)
-        .Field("winStreakConfig", &RerozEvavLiveOpsConfig::winStreakConfig);
+        .Field("winStreakConfig", &RerozEvavLiveOpsConfig::winStreakConfig)
+        .Field("dailyRewardConfig", &RerozEvavLiveOpsConfig::dailyRewardConfig);
 }
 
 } // namespace RerozEvavLiveOps::Config

@@ -3,6 +3,7 @@
 // by id, then the feature settings that the feature managers take when they start.
 
 #include "engine/core/Template.h"
+#include "liveops/dailyreward/configs/DailyRewardConfig.h"
 #include "liveops/items/ItemRegistry.h"
 #include "liveops/panels/UiPanelType.h"
 
@@ -29,6 +30,7 @@ struct RerozEvavLiveOpsConfig {
     RerozevavFoundation::LiveOps::Config::UiPanelTypeDictionary uiPanelTypeDict;
     std::shared_ptr<const Models::ItemRegistry> itemRegistry;
     std::shared_ptr<const WinStreak::Configs::WinStreakConfig> winStreakConfig;
+    std::shared_ptr<const DailyReward::Configs::DailyRewardConfig> dailyRewardConfig;
 
     static void Register(engine::Registry& r);
 };

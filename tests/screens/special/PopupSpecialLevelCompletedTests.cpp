@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "screens/result/PopupNewCharacter.h"
 #include "screens/special/PopupSpecialLevelCompleted.h"
+#include "solver/LevelReplay.h"
 
 #include <cstdlib>
 #include <string>
@@ -77,6 +78,43 @@ TEST_F(SpecialFixture, AWinReachingATierGrantsItsCharacterAtOnceAndTheResultCoun
     ASSERT_TRUE(Showing(list));
     EXPECT_EQ(list->textStar->text, "11/25");
     EXPECT_TRUE(Unlocked(CharacterKey::Mummy));
+}
+
+TEST_F(SpecialFixture, APlayerWinsASpecialLevelFromTheListAndGoesBackToItWithTheStars) {
+    Result<Solution> solution =
+        ReadSolution(std::string(WEBROPE_LEVEL_SOLUTIONS_DIR) + "/LevelsSpecial_Level_1.json");
+    ASSERT_TRUE(solution) << solution.Error();
+    PopupLevelSpecial* list = OpenListFromHome(12);
+    ASSERT_NE(list, nullptr);
+    TapObject(&*Tiles(list)[0]->btnPlay);
+    Seconds(0.5f);
+    ASSERT_NE(GamePlayData::levelData.Get(), nullptr) << "special level 1 is live behind home";
+    HomeCanvas* home = HomeCanvas::Setup();
+    ASSERT_TRUE(Showing(home));
+    Tap(home, "TapToStart");
+    ASSERT_TRUE(FramesUntil([] { return GamePlayData::isPlay; }));
+    EXPECT_EQ(GameData::GetNumberPlaysLevel(1), 1);
+
+    const EndState end = Replay(*solution, [this] { Frames(1); });
+    ASSERT_TRUE(end.won);
+    ASSERT_EQ(end.stars, 3) << "the recorded shots take no hit";
+    EXPECT_EQ(GameData::GetStarLevelSpecial(1), 3);
+    EXPECT_EQ(GameData::GetTotalStarModeSpecial(), 3);
+
+    PopupSpecialLevelCompleted* result = PopupSpecialLevelCompleted::GetInstance();
+    ASSERT_TRUE(StepUntil([&] { return Showing(result); }, 4.0f));
+    EXPECT_EQ(result->textLevel->text, "LEVEL 1");
+    Seconds(3.0f);
+    EXPECT_EQ(result->textProgressStar->text, "3/10");
+    EXPECT_FALSE(Showing(PopupNewCharacter::Setup())) << "no tier reached";
+    Tap(result, "Panel/BtnContinue");
+    Seconds(0.5f);
+    ASSERT_TRUE(Showing(list));
+    EXPECT_EQ(list->textStar->text, "3/10");
+    ElementLevelSpecial* tile = Tiles(list)[0];
+    EXPECT_EQ(LitStars(tile), 3);
+    EXPECT_TRUE(tile->btnReplay->ActiveSelf()) << "a second play is paid with a video";
+    EXPECT_FALSE(tile->btnPlay->ActiveSelf());
 }
 
 struct CountUpCase {
