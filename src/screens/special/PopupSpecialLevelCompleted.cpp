@@ -56,12 +56,12 @@ engine::Sequence PopupSpecialLevelCompleted::ResultSequence() {
     if (engine::SceneObject* group = groupProgress.Get()) group->SetActive(true);
     // The bar never shows what it held from an earlier result.
     const int start = std::min(last, reached);
-    SetProgress(static_cast<float>(start), start);
+    SetProgress(static_cast<float>(start), start, target);
     if (reached >= target) SetContinueInteractable(false);
     co_await engine::Wait::NextFrame();
 
     if (reached > last) {
-        SetProgress(static_cast<float>(last), last);
+        SetProgress(static_cast<float>(last), last, target);
         co_await engine::Wait::Seconds(CountUpDelay);
         float elapsed = 0.0f;
         while (elapsed < CountUpSeconds) {
@@ -69,11 +69,11 @@ engine::Sequence PopupSpecialLevelCompleted::ResultSequence() {
             elapsed = std::min(elapsed + engine::Time::DeltaTime(), CountUpSeconds);
             const float value =
                 static_cast<float>(last) + static_cast<float>(reached - last) * elapsed / CountUpSeconds;
-            SetProgress(value, static_cast<int>(std::floor(value)));
+            SetProgress(value, static_cast<int>(std::floor(value)), target);
             co_await engine::Wait::NextFrame();
         }
     }
-    SetProgress(static_cast<float>(reached), reached);
+    SetProgress(static_cast<float>(reached), reached, target);
     co_await engine::Wait::NextFrame();
 
     // Only a tier that this win reached shows its character again.
@@ -91,9 +91,7 @@ engine::Sequence PopupSpecialLevelCompleted::ResultSequence() {
     SetContinueInteractable(true);
 }
 
-void PopupSpecialLevelCompleted::SetProgress(float value, int shown) {
-    const int target = rewardSpecial ? rewardSpecial->countStar : 0;
-    if (target <= 0) return;
+void PopupSpecialLevelCompleted::SetProgress(float value, int shown, int target) {
     if (engine::Image* fill = progressStar.Get()) fill->SetFillAmount(value / static_cast<float>(target));
     if (engine::Text* text = textProgressStar.Get())
         text->SetText(std::to_string(shown) + "/" + std::to_string(target));

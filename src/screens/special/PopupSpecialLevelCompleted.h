@@ -49,7 +49,8 @@ public:
 
 private:
     engine::Sequence ResultSequence();
-    void SetProgress(float value, int shown);
+    // The bar at value / target, the text at shown / target (target above 0).
+    void SetProgress(float value, int shown, int target);
     void SetContinueInteractable(bool value);
     engine::SequenceHandle _resultSequence;
 };
