@@ -3,6 +3,7 @@
 
 #include "screens/special/SpecialFixture.h"
 
+#include "engine/system/Screen.h"
 #include "screens/special/PopupSuggestModeSpecial.h"
 
 #include <string>
@@ -87,6 +88,26 @@ INSTANTIATE_TEST_SUITE_P(SavedLevel12, TileState,
                                            TileCase{4, "LEVEL 5", 0, false, false, true, "REACH\nLEVEL 14"},
                                            TileCase{19, "LEVEL 20", 0, false, false, true,
                                                     "REACH\nLEVEL 60"}));
+
+TEST_F(SpecialFixture, TheTwentyTilesFitOnTheScreenInRowsOfFourAboveTheMainGameButton) {
+    PopupLevelSpecial* list = OpenListFromHome(60);
+    ASSERT_NE(list, nullptr);
+    std::vector<ElementLevelSpecial*> tiles = Tiles(list);
+    ASSERT_EQ(tiles.size(), 20u);
+    const Rect screen{0.0f, 0.0f, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+    const Rect home = Part(list, "Panel/BtnHome")->GetComponent<RectTransform>()->ScreenRect();
+    for (int i = 0; i < 20; ++i) {
+        SCOPED_TRACE(i);
+        const Rect r = tiles[i]->Owner().GetComponent<RectTransform>()->ScreenRect();
+        EXPECT_TRUE(screen.Contains({r.xMin(), r.yMin()}) && screen.Contains({r.xMax(), r.yMax()}));
+        EXPECT_GT(r.yMin(), home.yMax());
+        if (i % 4 != 0) {
+            const Rect left = tiles[i - 1]->Owner().GetComponent<RectTransform>()->ScreenRect();
+            EXPECT_FLOAT_EQ(r.yMin(), left.yMin()) << "same row";
+            EXPECT_GT(r.xMin(), left.xMax()) << "to the right of the previous tile";
+        }
+    }
+}
 
 TEST_F(SpecialFixture, TheFirstPlayNeedsNoAdAndLeavesTheSpecialLevelBehindHomeWithItsTier) {
     SavedStars({3, 3, 1});
