@@ -32,13 +32,18 @@ protected:
 
     // From home at this saved level, the tap on the shop's button; the tiles have all popped in.
     SkinCanvas* OpenShop(int level, int money = 0) {
+        OpenHome(level, money);
+        return TapShop();
+    }
+    void OpenHome(int level, int money = 0) {
         SavedProgress(level);
         SystemData::SetMoney(money);
         OpenGamePlay();
-        HomeCanvas* home = HomeCanvas::Setup();
-        EXPECT_TRUE(Showing(home));
+        EXPECT_TRUE(Showing(HomeCanvas::Setup()));
         Frames(20);
-        Tap(home, "BtnSkin");
+    }
+    SkinCanvas* TapShop() {
+        Tap(HomeCanvas::Setup(), "BtnSkin");
         SkinCanvas* shop = SkinCanvas::instance.Get();
         EXPECT_TRUE(Showing(shop));
         Seconds(2.5f);
@@ -137,6 +142,38 @@ INSTANTIATE_TEST_SUITE_P(SavedLevels, SkinShopTiles,
                                            TileCase{9, CharacterKey::Knight, Look::AdLocked, "0/1"},
                                            TileCase{13, CharacterKey::Ninja, Look::AdLocked, "0/2"},
                                            TileCase{13, CharacterKey::Robot, Look::LevelLocked, "LEVEL 16"}));
+
+struct NoAdsCase {
+    int savedLevel;
+    bool unlocked;
+};
+
+class SkinShopNoAds : public SkinShopTest, public ::testing::WithParamInterface<NoAdsCase> {};
+
+TEST_P(SkinShopNoAds, ACharacterThatNeedsNoAdsUnlocksByItselfOnceItsLevelIsWon) {
+    const NoAdsCase& c = GetParam();
+    LoadRewarded(30.0);
+    OpenHome(c.savedLevel);
+    // Ninja, unlocked at level 12, as a small fixture asset that needs no ads.
+    std::shared_ptr<CharacterData> ninja = SkinController::Instance->GetCharacterData(CharacterKey::Ninja);
+    auto asset = std::make_shared<CharacterAsset>(*ninja->asset);
+    asset->totalAdsToUnlock = 0;
+    ninja->asset = asset;
+    SkinCanvas* shop = TapShop();
+    ElementSkin* tile = TileOf(shop, CharacterKey::Ninja);
+    ASSERT_NE(tile, nullptr);
+    EXPECT_EQ(tile->banner->Owner().ActiveSelf(), !c.unlocked);
+    EXPECT_EQ(tile->icon->sprite, c.unlocked ? asset->icon : tile->questionMark);
+    TapTile(shop, CharacterKey::Ninja);
+    Frames(2);
+    EXPECT_FALSE(sdk::AdScreen::IsShowing());
+    EXPECT_EQ(SkinController::Instance->currentCharacter,
+              c.unlocked ? CharacterKey::Ninja : CharacterKey::Basic);
+    EXPECT_EQ(Toast(), c.unlocked ? "" : "Play more levels to unlock");
+}
+
+INSTANTIATE_TEST_SUITE_P(SavedLevels, SkinShopNoAds,
+                         ::testing::Values(NoAdsCase{12, false}, NoAdsCase{13, true}));
 
 TEST_F(SkinShopTest, TheTabsRebindTheSameTilesToTheirCharactersOneByOne) {
     SkinCanvas* shop = OpenShop(1);
