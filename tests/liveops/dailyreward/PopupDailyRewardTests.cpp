@@ -104,6 +104,22 @@ TEST_F(PopupDailyRewardTest, TheSecondDayOfTheSecondCycleIsTodaysCardAndATapClai
     EXPECT_EQ(Gems(), 5) << "one claim a day";
 }
 
+TEST_F(PopupDailyRewardTest, OnlyTodaysCardCanBeClaimed) {
+    Saved(1, 1, DateTime(2026, 3, 1, 21, 0, 0));
+    StartApp(); // today is day 2
+    PopupDailyReward* popup = Open();
+    const DailyRewardDayData later = popup->CurrentRewardData()[4];
+    ASSERT_TRUE(later.isAvailable);
+    popup->OnDailyItemClicked(later); // day 5: 300 coins and 10 gems
+    EXPECT_EQ(Gems(), 0);
+    EXPECT_FALSE(DailyRewardData::ClaimedToday());
+    EXPECT_EQ(DailyRewardData::CurrentStreak(), 2);
+    EXPECT_EQ(Calendar(popup), "CT-----");
+    Tap(CenterOf(*Card(popup, 2)->GetComponent<engine::RectTransform>()));
+    EXPECT_EQ(Gems(), 5) << "today's card takes a tap";
+    EXPECT_EQ(Calendar(popup), "CC-----");
+}
+
 TEST_F(PopupDailyRewardTest, ShowingOnlyCurrentAndPreviousDaysLocksTheRest) {
     Configure([](DailyRewardConfig& c) { c.displayMode = DailyRewardDisplayMode::CurrentAndPrevious; });
     Saved(8, 2, DateTime(2026, 3, 1, 21, 0, 0), false);
@@ -300,6 +316,15 @@ TEST_F(PopupDailyRewardTest, AClaimAnimationStartedTwiceEndsAtTheRestingScale) {
     StepSeconds(1.0f);
     EXPECT_FLOAT_EQ(card->Owner().transform.LocalScale().x, 1.0f);
     EXPECT_FLOAT_EQ(marker->Owner().transform.LocalScale().x, 1.0f);
+
+    card->PlayClaimAnimation();
+    StepSeconds(0.05f);
+    card->PlayUnlockAnimation();
+    StepFrames(2);
+    EXPECT_FLOAT_EQ(card->Owner().transform.LocalScale().x, 0.0f)
+        << "the unlock waits at scale 0: the claim it replaced no longer runs";
+    StepSeconds(1.0f);
+    EXPECT_FLOAT_EQ(card->Owner().transform.LocalScale().x, 1.0f);
 }
 
 TEST_F(PopupDailyRewardTest, AMarkerClaimsItselfOnceUntilItIsSetUpAgain) {
