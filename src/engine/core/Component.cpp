@@ -38,6 +38,7 @@ const std::string& Component::TypeName() const {
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;
+    if (_owner) _owner->GetWorld().MarkTreeChanged();
     if (!_owner || !_owner->_inWorld || !_owner->ActiveInHierarchy() || IsDestroying()) return;
     if (enabled)
         GetWorld().CreateAndEnable(*this);

@@ -15,6 +15,7 @@ SceneObject::~SceneObject() = default;
 void SceneObject::SetActive(bool active) {
     if (_activeSelf == active) return;
     _activeSelf = active;
+    ++_world->_treeVersion;
     if (!_inWorld) return;
     bool parentActive = !transform.Parent() || transform.Parent()->Owner().ActiveInHierarchy();
     if (!parentActive) return;
@@ -28,6 +29,7 @@ Component* SceneObject::Add(std::unique_ptr<Component> component) {
     if (c->_type) c->_order = c->_type->executionOrder;
     _components.push_back(std::move(component));
     ++_componentsVersion;
+    ++_world->_treeVersion;
     if (_inWorld) {
         _world->RegisterComponent(c);
         if (_activeInHierarchy) _world->CreateAndEnable(*c);

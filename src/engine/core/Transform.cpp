@@ -15,17 +15,33 @@ void Transform::MarkDirty() {
         c->MarkDirty();
 }
 
+namespace {
+// Exact, unlike Quat's ==, which takes nearby rotations as equal.
+bool SameQuat(const Quat& a, const Quat& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
+}
+} // namespace
+
+// A setter given the value already held changes nothing, so nothing below is marked as moved.
 void Transform::SetLocalPosition(const Vec3& p) {
+    if (p == _localPosition) return;
     _localPosition = p;
+    if (_laysOut) _owner->GetWorld().MarkTreeChanged();
     MarkDirty();
 }
 
 void Transform::SetLocalRotation(const Quat& q) {
-    _localRotation = q.Normalized();
+    SetNormalizedLocalRotation(q.Normalized());
+}
+
+void Transform::SetNormalizedLocalRotation(const Quat& q) {
+    if (SameQuat(q, _localRotation)) return;
+    _localRotation = q;
     MarkDirty();
 }
 
 void Transform::SetLocalScale(const Vec3& s) {
+    if (s == _localScale) return;
     _localScale = s;
     MarkDirty();
 }
@@ -45,8 +61,7 @@ Vec3 Transform::Position() const {
 }
 
 void Transform::SetPosition(const Vec3& p) {
-    _localPosition = _parent ? _parent->InverseTransformPoint(p) : p;
-    MarkDirty();
+    SetLocalPosition(_parent ? _parent->InverseTransformPoint(p) : p);
 }
 
 Quat Transform::Rotation() const {
@@ -54,8 +69,7 @@ Quat Transform::Rotation() const {
 }
 
 void Transform::SetRotation(const Quat& q) {
-    _localRotation = _parent ? (_parent->Rotation().Inverse() * q).Normalized() : q.Normalized();
-    MarkDirty();
+    SetNormalizedLocalRotation(_parent ? (_parent->Rotation().Inverse() * q).Normalized() : q.Normalized());
 }
 
 void Transform::SetPositionAndRotation(const Vec3& p, const Quat& q) {
@@ -88,6 +102,7 @@ void Transform::LookAt(const Vec3& target, const Vec3& up) {
 }
 
 void Transform::DetachFromParent() {
+    _owner->GetWorld().MarkTreeChanged();
     if (_parent) {
         auto& siblings = _parent->_children;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
@@ -99,6 +114,7 @@ void Transform::DetachFromParent() {
 }
 
 void Transform::AttachTo(Transform* parent) {
+    _owner->GetWorld().MarkTreeChanged();
     _parent = parent;
     if (parent)
         parent->_children.push_back(this);
@@ -183,6 +199,7 @@ int Transform::SiblingIndex() const {
 }
 
 void Transform::SetSiblingIndex(int index) {
+    _owner->GetWorld().MarkTreeChanged();
     if (!_parent) {
         auto& roots = _owner->GetWorld()._roots;
         roots.erase(std::remove(roots.begin(), roots.end(), _owner), roots.end());

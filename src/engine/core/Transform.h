@@ -75,7 +75,9 @@ private:
     friend class SceneObject;
     friend class World;
     friend class TemplateInstantiator;
+    friend class RectTransform;
     void MarkDirty();
+    void SetNormalizedLocalRotation(const Quat& q);
     // Links this transform under `parent`, or makes its object a root of the world; the caller
     // settles the activation.
     void AttachTo(Transform* parent);
@@ -90,6 +92,8 @@ private:
     mutable Mat4 _world;
     mutable bool _dirty = true;
     uint32_t _changeCount = 0;
+    // Carries a UI rectangle, whose layout reads the local position.
+    bool _laysOut = false;
 };
 
 } // namespace engine

@@ -131,6 +131,7 @@ SceneObject* World::Instantiate(const SceneObject& original, Transform* parent) 
 // Runs the enable calls of the part of the subtree that becomes active (the objects whose own flags
 // are on), or the disable calls of the part that was active, in tree order.
 void World::ChangeActivation(SceneObject& object, bool active) {
+    ++_treeVersion;
     std::vector<Ref<SceneObject>> changed;
     WalkTree(object, [&](SceneObject& o) {
         bool unchanged =
@@ -161,6 +162,7 @@ void World::ChangeActivation(SceneObject& object, bool active) {
 }
 
 void World::CreateAndEnable(Component& c) {
+    ++_treeVersion;
     Ref<Component> ref(&c);
     if (!c._created) {
         c._created = true;
@@ -177,6 +179,7 @@ void World::CreateAndEnable(Component& c) {
 
 void World::DisableComponent(Component& c) {
     if (!c._enabledCalled) return;
+    ++_treeVersion;
     c._enabledCalled = false;
     _startable.erase(&c);
     GuardedCall(c, "OnDisable", [&] { c.OnDisable(); });
@@ -195,6 +198,7 @@ void World::Destroy(Object* object, float delay) {
 
 // Marked first, so that every OnDisable and OnDestroy of the subtree already reads it as going.
 void World::MarkDestroying(Object& object) {
+    ++_treeVersion;
     auto* so = dynamic_cast<SceneObject*>(&object);
     if (!so) {
         object._destroying = true;
@@ -250,6 +254,7 @@ HookScope::~HookScope() {
 }
 
 void World::DestroyTree(SceneObject& root) {
+    ++_treeVersion;
     Ref<SceneObject> rootRef(&root);
     if (root._activeInHierarchy) ChangeActivation(root, false);
     if (!rootRef) return;
@@ -309,6 +314,7 @@ void World::DestroyComponent(Component& c) {
     Unhook(c);
     SceneObject& owner = c.Owner();
     ++owner._componentsVersion;
+    ++_treeVersion;
     auto& list = owner._components;
     list.erase(std::remove_if(list.begin(), list.end(),
                               [&](const std::unique_ptr<Component>& p) { return p.get() == &c; }),

@@ -58,6 +58,11 @@ public:
     template <typename T> T* FindObjectOfType(bool includeInactive = false) const;
     template <typename T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
     const std::vector<SceneObject*>& Roots() const { return _roots; }
+    // Bumped whenever an object joins, leaves or moves in the tree, turns active or inactive, gains
+    // or loses a component, a component is switched on or off, or a UI rectangle changes; a reader
+    // that saw the same number has nothing of those to check again.
+    uint64_t TreeVersion() const { return _treeVersion; }
+    void MarkTreeChanged() { ++_treeVersion; }
     // Every component in the world in tree order.
     std::vector<Component*> AllComponents(bool includeInactive) const;
 
@@ -161,6 +166,7 @@ private:
     // start phase costs nothing for components that are off.
     std::set<Component*, ByStartKey> _startable;
     uint64_t _nextComponentNumber = 0;
+    uint64_t _treeVersion = 0;
     // Components whose code is on the stack (innermost last), for DestroyNow's refusal.
     std::vector<Ref<const Component>> _runningHooks;
 

@@ -312,21 +312,34 @@ void PrefsStore::Rollback() {
     if (!_inTransaction) return;
     // SQLite may already have rolled back (a full disk, say); then there is nothing left to undo.
     if (!sqlite3_get_autocommit(_db)) Exec("ROLLBACK", "roll back a transaction");
+    _known.clear();
     _inTransaction = false;
     _transactionFailed = false;
 }
 
 std::optional<PrefsValue> PrefsStore::Get(const std::string& key) const {
+    if (auto it = _known.find(key); it != _known.end()) return it->second;
+    bool sound = false;
+    std::optional<PrefsValue> value = Read(key, sound);
+    // An entry that could not be read is asked for again, and reported again, next time.
+    if (sound) _known.emplace(key, value);
+    return value;
+}
+
+std::optional<PrefsValue> PrefsStore::Read(const std::string& key, bool& sound) const {
     ResetOnExit reset{_get};
     sqlite3_bind_text(_get, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     int rc = sqlite3_step(_get);
+    sound = true;
     if (rc == SQLITE_DONE) return std::nullopt;
+    sound = false;
     if (rc != SQLITE_ROW) {
         LogFailure("read", key);
         return std::nullopt;
     }
     int kind = sqlite3_column_int(_get, 0);
     int type = sqlite3_column_type(_get, 1);
+    sound = true;
     if (kind == IntKind && type == SQLITE_INTEGER) {
         sqlite3_int64 v = sqlite3_column_int64(_get, 1);
         if (v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max())
@@ -342,6 +355,7 @@ std::optional<PrefsValue> PrefsStore::Get(const std::string& key) const {
         int bytes = sqlite3_column_bytes(_get, 1);
         return PrefsValue(std::string(text ? text : "", static_cast<size_t>(bytes)));
     }
+    sound = false;
     Log::Error("Prefs: the entry '", key, "' in '", _path,
                "' is not a readable int, float or string; ignoring it");
     return std::nullopt;
@@ -362,13 +376,16 @@ bool PrefsStore::Set(const std::string& key, const PrefsValue& value) {
         sqlite3_bind_text(_set, 3, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
     }
     if (sqlite3_step(_set) != SQLITE_DONE) {
+        _known.erase(key);
         LogWriteFailure("write", key);
         return false;
     }
+    _known.insert_or_assign(key, value);
     return true;
 }
 
 bool PrefsStore::Has(const std::string& key) const {
+    if (auto it = _known.find(key); it != _known.end()) return it->second.has_value();
     ResetOnExit reset{_has};
     sqlite3_bind_text(_has, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     int rc = sqlite3_step(_has);
@@ -380,13 +397,16 @@ bool PrefsStore::Delete(const std::string& key) {
     ResetOnExit reset{_delete};
     sqlite3_bind_text(_delete, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     if (sqlite3_step(_delete) != SQLITE_DONE) {
+        _known.erase(key);
         LogWriteFailure("delete", key);
         return false;
     }
+    _known.insert_or_assign(key, std::nullopt);
     return true;
 }
 
 bool PrefsStore::DeleteAll() {
+    _known.clear();
     ResetOnExit reset{_deleteAll};
     if (sqlite3_step(_deleteAll) != SQLITE_DONE) {
         Log::Error("Prefs: could not delete every entry in '", _path, "': ", sqlite3_errmsg(_db));

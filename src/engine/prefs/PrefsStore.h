@@ -1,13 +1,16 @@
 #pragma once
 // One preferences file in SQLite. Every write is its own committed transaction with bound
 // parameters, unless Begin grouped writes into one. A file that is not a sound store is never written over:
-// it is moved aside. Not thread-safe; Prefs serialises access.
+// it is moved aside. Values read or written are kept in memory, so a read repeats no query; the file
+// stays the one record (every write still commits before it returns), and this connection is taken
+// to be its only writer. Not thread-safe; Prefs serialises access.
 
 #include "engine/prefs/PrefsValue.h"
 
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -48,6 +51,8 @@ public:
 private:
     PrefsStore(std::string path, sqlite3* db);
     bool Prepare();
+    // The row of `key` from the file; `sound` is false when the row is there but unreadable.
+    std::optional<PrefsValue> Read(const std::string& key, bool& sound) const;
     void LogFailure(const char* action, const std::string& key) const;
     // Also marks an open transaction as failed.
     void LogWriteFailure(const char* action, const std::string& key);
@@ -62,6 +67,9 @@ private:
     sqlite3_stmt* _deleteAll = nullptr;
     bool _inTransaction = false;
     bool _transactionFailed = false;
+    // What the file holds for keys read or written so far; none for a key known to be missing. A
+    // rollback forgets it all, since it may undo writes the cache took in.
+    mutable std::unordered_map<std::string, std::optional<PrefsValue>> _known;
 };
 
 } // namespace engine

@@ -66,8 +66,16 @@ uint64_t LayoutSnapshot::PartDigest(const Part& part) {
     return part.element ? part.element->LayoutInputs() : part.controller->LayoutInputs();
 }
 
-bool LayoutSnapshot::Holds() const {
+bool LayoutSnapshot::Holds(bool treeUnchanged) const {
     if (_nodes.empty()) return false;
+    if (treeUnchanged) {
+        // No rectangle, object or component changed, so every recorded one is still there.
+        const RectTransform* root = _nodes.front().rect.Get();
+        if (!root || NodeDigest(*root, true) != _nodes.front().digest) return false;
+        for (const Part& part : _parts)
+            if (PartDigest(part) != part.digest) return false;
+        return true;
+    }
     for (size_t i = 0; i < _nodes.size(); ++i) {
         const Node& node = _nodes[i];
         const RectTransform* rect = node.rect.Get();

@@ -20,8 +20,10 @@ class LayoutSnapshot {
 public:
     // Records the tree under `root` (the rectangles the layout pass reaches) as it stands.
     void Take(RectTransform& root);
-    // Whether the tree it was taken from still reads the same; false when never taken.
-    bool Holds() const;
+    // Whether the tree it was taken from still reads the same; false when never taken. With
+    // `treeUnchanged` (the world's tree version is the one seen when it was taken) only what the
+    // version does not cover is read again: the root's size and the layout components' settings.
+    bool Holds(bool treeUnchanged = false) const;
     bool operator==(const LayoutSnapshot& other) const;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "engine/core/Registry.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutDigest.h"
 #include "engine/ui/UiMath.h"
@@ -27,6 +28,7 @@ RectTransform& RectTransform::Ensure(SceneObject& object) {
 }
 
 void RectTransform::OnCreate() {
+    GetTransform()._laysOut = true;
     SyncTransform();
 }
 
@@ -218,6 +220,8 @@ uint64_t RectTransform::LayoutInputs() const {
 }
 
 void RectTransform::SyncTransform() {
+    // Every setter ends here: the layout's inputs may have changed.
+    GetWorld().MarkTreeChanged();
     AbsorbTransformMove();
     Vec2 p = PivotInParent();
     Transform& t = GetTransform();

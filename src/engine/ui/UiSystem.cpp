@@ -61,11 +61,12 @@ void UiSystem::OnInput() {
 }
 
 void UiSystem::OnLayout() {
+    const bool treeUnchanged = _seenTreeVersion == _world.TreeVersion();
     for (size_t i = 0; i < _canvases.size(); ++i) {
         Canvas* canvas = _canvases[i].canvas.Get();
         if (!canvas || !canvas->IsActiveAndEnabled()) continue;
         // Another pass over an unchanged tree that the last pass left as it found it changes nothing.
-        bool holds = _canvases[i].snapshot.Holds();
+        bool holds = _canvases[i].snapshot.Holds(treeUnchanged);
         if (holds && _canvases[i].settled) continue;
         if (!canvas->IsRootCanvas()) continue;
         auto* rect = canvas->Owner().GetComponent<RectTransform>();
@@ -83,6 +84,8 @@ void UiSystem::OnLayout() {
     // By index: a tint refresh adds or removes no selectable.
     for (size_t i = 0; i < _selectables.size(); ++i)
         if (Selectable* s = _selectables[i].Get()) s->RefreshTint();
+    // After the passes, whose own writes bump the version: the next frame compares with what they left.
+    _seenTreeVersion = _world.TreeVersion();
 }
 
 EventSystem* UiSystem::CurrentEventSystem() const {

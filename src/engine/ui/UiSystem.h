@@ -64,6 +64,8 @@ private:
     std::vector<CanvasLayout> _canvases;
     std::vector<Ref<Selectable>> _selectables;
     std::vector<Ref<EventSystem>> _eventSystems;
+    // The world's tree version when the last layout pass ended.
+    uint64_t _seenTreeVersion = ~0ull;
 };
 
 } // namespace engine

@@ -22,15 +22,21 @@ void Billboard::OnLateFrame() {
     engine::SceneObject* followed = followTransform.Get();
     if (!followed) return;
     engine::Transform& own = GetTransform();
+    engine::SceneObject* camera = mainCamera.Get();
+    // Nothing it reads has moved since it last placed itself: the placement would be the same.
+    const Placed seen{followed, followed->transform.ChangeCount(), camera,
+                      camera ? camera->transform.ChangeCount() : 0u, own.ChangeCount()};
+    if (seen == _placed) return;
     const engine::Vec3 at = followed->transform.Position();
     const engine::Vec3 position(at.x, at.y + offset, CanvasZ);
     own.SetPosition(position);
-    if (engine::SceneObject* camera = mainCamera.Get()) own.LookAt(position + camera->transform.Forward());
+    if (camera) own.LookAt(position + camera->transform.Forward());
     // The character mirrors itself to face left; the text must not.
     if (own.LossyScale().x < 0.0f) {
         engine::Vec3 scale = own.LocalScale();
         own.SetLocalScale({-scale.x, scale.y, scale.z});
     }
+    _placed = {followed, seen.followedChange, camera, seen.cameraChange, own.ChangeCount()};
 }
 
 void Billboard::Register(engine::Registry& r) {

@@ -4,6 +4,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
+#include <cstdint>
+
 namespace engine {
 class Registry;
 class SceneObject;
@@ -25,4 +27,17 @@ public:
 protected:
     void OnStart() override;
     void OnLateFrame() override;
+
+private:
+    // What the last placement was made from: the followed object and the camera (by handle and
+    // change count) and this object's own change count after it.
+    struct Placed {
+        engine::Ref<engine::SceneObject> followed;
+        uint32_t followedChange = 0;
+        engine::Ref<engine::SceneObject> camera;
+        uint32_t cameraChange = 0;
+        uint32_t ownChange = 0;
+        bool operator==(const Placed&) const = default;
+    };
+    Placed _placed;
 };
