@@ -34,4 +34,5 @@ list(APPEND ENGINE_TEST_SOURCES
   ${CMAKE_SOURCE_DIR}/tests/engine/core/SequenceTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/engine/core/SubscriptionsTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/engine/core/TemplateTests.cpp
+  ${CMAKE_SOURCE_DIR}/tests/engine/core/TransformTests.cpp
 )

@@ -112,6 +112,20 @@ TEST_F(PrefsTransactionTest, AFailedWriteRollsTheWholeGroupBack) {
     EXPECT_EQ(ReadDirectly("CountAppOpen"), "6");
 }
 
+TEST_F(PrefsTransactionTest, AWriteRefusedOnItsOwnLeavesWhatTheFileHoldsToBeRead) {
+    EXPECT_EQ(Prefs::GetInt("Resource_Money"), 30);
+    ExecDirectly("CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key IN ('Resource_Money', 'Level') "
+                 "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    Prefs::SetInt("Resource_Money", 130);
+    Prefs::SetInt("Level", 3);
+    EXPECT_TRUE(_log.Contains("could not write 'Resource_Money'", LogLevel::Error));
+    EXPECT_EQ(Prefs::GetInt("Resource_Money"), 30);
+    EXPECT_FALSE(Prefs::HasKey("Level"));
+    EXPECT_EQ(Prefs::GetInt("Level", -1), -1);
+    Reopen();
+    EXPECT_EQ(Prefs::GetInt("Resource_Money"), 30);
+}
+
 TEST_F(PrefsTransactionTest, LeavingTheScopeWithoutACommitRollsBack) {
     try {
         PrefsTransaction transaction;

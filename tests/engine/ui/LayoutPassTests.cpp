@@ -35,6 +35,10 @@ public:
         for (int i = 0; i < 3; ++i)
             items.push_back(MakeRect("Item" + std::to_string(i), group, {0, 0}, {100, 100}));
     }
+    RectTransform* AddItem(const std::string& name, float width) {
+        return MakeRect(name, group, {0, 0}, {width, 100});
+    }
+    void DestroyLater(SceneObject& object) { world().Destroy(&object); }
     // Left edge of an item from the group's left edge.
     float Left(const RectTransform& rt) const { return rt.CanvasRect().x - group->CanvasRect().x; }
 
@@ -119,6 +123,22 @@ INSTANTIATE_TEST_SUITE_P(
                      [](LayoutPassTest& t) { EXPECT_NEAR(t.items[1]->Size().x, 64, 1e-3f); }},
         LayoutChange{"ChildDeactivated", nullptr,
                      [](LayoutPassTest& t) { t.items[0]->Owner().SetActive(false); },
+                     [](LayoutPassTest& t) { EXPECT_NEAR(t.Left(*t.items[2]), 100, 1e-3f); }},
+        LayoutChange{
+            "ChildMovedUnderAnotherChild", nullptr,
+            [](LayoutPassTest& t) { t.items[0]->GetTransform().SetParent(&t.items[1]->GetTransform()); },
+            [](LayoutPassTest& t) { EXPECT_NEAR(t.Left(*t.items[1]), 0, 1e-3f); }},
+        LayoutChange{"ChildAdded", nullptr,
+                     [](LayoutPassTest& t) {
+                         t.items.push_back(t.AddItem("Item3", 50));
+                         t.items.front()->GetTransform().SetAsLastSibling();
+                     },
+                     [](LayoutPassTest& t) {
+                         EXPECT_NEAR(t.Left(*t.items[3]), 200, 1e-3f);
+                         EXPECT_NEAR(t.Left(*t.items[0]), 250, 1e-3f);
+                     }},
+        LayoutChange{"ChildDestroyed", nullptr,
+                     [](LayoutPassTest& t) { t.DestroyLater(t.items[0]->Owner()); },
                      [](LayoutPassTest& t) { EXPECT_NEAR(t.Left(*t.items[2]), 100, 1e-3f); }},
         LayoutChange{"ChildMovedToTheFront", nullptr,
                      [](LayoutPassTest& t) { t.items[2]->GetTransform().SetAsFirstSibling(); },

@@ -106,6 +106,27 @@ TEST_F(PlayerPartsTest, TheCanvasFloatsAboveTheCharacterAndIsNeverMirrored) {
     EXPECT_NEAR(Vec3::Dot(canvas.transform.Forward(), Vec3::Forward()), 1.0f, 1e-4f);
 }
 
+TEST_F(PlayerPartsTest, TheCanvasStaysPutWhileNothingItFollowsMovesAndFollowsEachMove) {
+    Spawn({2, 1, 0});
+    SceneObject& canvas = player->Owner().GetComponentInChildren<Canvas>()->Owner();
+    SceneObject* camera = Camera::Main() ? &Camera::Main()->Owner() : nullptr;
+    ASSERT_NE(camera, nullptr);
+    StepFrames(10);
+    const uint32_t settled = canvas.transform.ChangeCount();
+    const Vec3 at = canvas.transform.Position();
+    StepFrames(10);
+    EXPECT_EQ(canvas.transform.ChangeCount(), settled) << "nothing it reads moved";
+
+    player->GetTransform().SetPosition({3, 1, 0});
+    StepFrames(1);
+    EXPECT_LT(Vec3::Distance(canvas.transform.Position(), at + Vec3(1, 0, 0)), 1e-4f);
+
+    camera->transform.SetRotation(Quat::Euler(0, 20, 0));
+    StepFrames(1);
+    EXPECT_NEAR(Vec3::Dot(canvas.transform.Forward(), camera->transform.Forward()), 1.0f, 1e-4f)
+        << "turned with the camera that did not move the character";
+}
+
 TEST_F(PlayerPartsTest, TurningToANewFacingWaitsTwoStepsThenTurnsInAFifthOfASecond) {
     Spawn();
     player->SetFaceDirection(::Direction::Left);
