@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <filesystem>
@@ -79,6 +80,14 @@ int QueryColumn(sqlite3* db, const char* sql, int column, std::vector<std::strin
         rows.emplace_back(text ? reinterpret_cast<const char*>(text) : "");
     }
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+// The same kind and the same bits (a float's sign of zero and NaN included).
+bool SameValue(const PrefsValue& a, const PrefsValue& b) {
+    if (a.index() != b.index()) return false;
+    if (const float* f = std::get_if<float>(&a))
+        return std::bit_cast<uint32_t>(*f) == std::bit_cast<uint32_t>(std::get<float>(b));
+    return a == b;
 }
 
 std::string Joined(const std::vector<std::string>& items) {
@@ -362,6 +371,9 @@ std::optional<PrefsValue> PrefsStore::Read(const std::string& key, bool& sound) 
 }
 
 bool PrefsStore::Set(const std::string& key, const PrefsValue& value) {
+    // The file already holds it (or the open group does, and shares its fate): no commit to pay.
+    if (auto it = _known.find(key); it != _known.end() && it->second && SameValue(*it->second, value))
+        return true;
     ResetOnExit reset{_set};
     sqlite3_bind_text(_set, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     if (const int32_t* i = std::get_if<int32_t>(&value)) {

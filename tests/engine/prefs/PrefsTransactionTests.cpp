@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -124,6 +125,35 @@ TEST_F(PrefsTransactionTest, AWriteRefusedOnItsOwnLeavesWhatTheFileHoldsToBeRead
     EXPECT_EQ(Prefs::GetInt("Level", -1), -1);
     Reopen();
     EXPECT_EQ(Prefs::GetInt("Resource_Money"), 30);
+}
+
+TEST_F(PrefsTransactionTest, OnlyAWriteThatChangesTheStoredValueReachesTheFile) {
+    Prefs::SetFloat("Volume", 0.0f);
+    Prefs::SetString("CurrentCharacter", "Basic");
+    // From here the file refuses every write, so each one that reaches it is an error in the log.
+    ExecDirectly("CREATE TRIGGER refuse BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    struct Case {
+        const char* what;
+        std::function<void()> write;
+        bool reachesTheFile;
+    };
+    const Case cases[] = {
+        {"the same int", [] { Prefs::SetInt("CountAppOpen", 4); }, false},
+        {"the same string", [] { Prefs::SetString("CurrentCharacter", "Basic"); }, false},
+        {"the same float", [] { Prefs::SetFloat("Volume", 0.0f); }, false},
+        {"another int", [] { Prefs::SetInt("CountAppOpen", 5); }, true},
+        {"a negative zero for a zero", [] { Prefs::SetFloat("Volume", -0.0f); }, true},
+        {"the same number as another kind", [] { Prefs::SetFloat("Resource_Money", 30.0f); }, true},
+        {"a key not stored yet", [] { Prefs::SetInt("Level", 1); }, true},
+    };
+    for (const Case& c : cases) {
+        const int errors = _log.Count(LogLevel::Error);
+        c.write();
+        EXPECT_EQ(_log.Count(LogLevel::Error) > errors, c.reachesTheFile) << c.what;
+    }
+    Reopen();
+    EXPECT_EQ(Prefs::GetInt("CountAppOpen"), 4);
+    EXPECT_EQ(Prefs::GetString("CurrentCharacter"), "Basic");
 }
 
 TEST_F(PrefsTransactionTest, LeavingTheScopeWithoutACommitRollsBack) {
