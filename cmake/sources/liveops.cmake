@@ -26,6 +26,9 @@ list(APPEND GAME_SOURCES
   ${CMAKE_SOURCE_DIR}/src/liveops/winstreak/ui/WinStreakMilestoneUI.cpp
   ${CMAKE_SOURCE_DIR}/src/liveops/winstreak/ui/WinStreakDisplayButtons.cpp
   ${CMAKE_SOURCE_DIR}/src/liveops/winstreak/ui/PopupWinStreak.cpp
+  ${CMAKE_SOURCE_DIR}/src/liveops/winstreak/ui/StreakDisplay.cpp
+  ${CMAKE_SOURCE_DIR}/src/liveops/winstreak/ui/WinStreakMilestoneItem.cpp
+  ${CMAKE_SOURCE_DIR}/src/liveops/winstreak/ui/StreakDisplayPanel.cpp
   ${CMAKE_SOURCE_DIR}/src/liveops/dailyreward/DailyRewardData.cpp
   ${CMAKE_SOURCE_DIR}/src/liveops/dailyreward/DailyRewardDay.cpp
   ${CMAKE_SOURCE_DIR}/src/liveops/dailyreward/utils/AnimationUtils.cpp
@@ -49,6 +52,7 @@ list(APPEND GAME_TEST_SOURCES
   ${CMAKE_SOURCE_DIR}/tests/liveops/winstreak/WinStreakConfigTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/liveops/winstreak/WinStreakManagerTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/liveops/winstreak/ui/WinStreakDisplayButtonsTests.cpp
+  ${CMAKE_SOURCE_DIR}/tests/liveops/winstreak/ui/StreakDisplayPanelTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/liveops/dailyreward/AnimationUtilsTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/liveops/dailyreward/DailyRewardDataTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/liveops/dailyreward/DailyRewardDayTests.cpp

@@ -27,7 +27,10 @@
 #include "liveops/winstreak/WinStreakManager.h"
 #include "liveops/winstreak/WinStreakMilestone.h"
 #include "liveops/winstreak/ui/PopupWinStreak.h"
+#include "liveops/winstreak/ui/StreakDisplay.h"
+#include "liveops/winstreak/ui/StreakDisplayPanel.h"
 #include "liveops/winstreak/ui/WinStreakDisplayButtons.h"
+#include "liveops/winstreak/ui/WinStreakMilestoneItem.h"
 #include "liveops/winstreak/ui/WinStreakMilestoneUI.h"
 
 void RegisterLiveOpsTypes() {
@@ -75,4 +78,7 @@ void RegisterLiveOpsTypes() {
     UI::PopupWinStreakBase::Register(r);
     UI::PopupWinStreakLarge::Register(r);
     UI::PopupWinStreakSmall::Register(r);
+    WinStreak::UI::StreakDisplay::Register(r);
+    WinStreak::UI::WinStreakMilestoneItem::Register(r);
+    WinStreak::UI::StreakDisplayPanel::Register(r);
 }
