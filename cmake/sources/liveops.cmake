@@ -29,6 +29,7 @@ list(APPEND GAME_SOURCES
   ${CMAKE_SOURCE_DIR}/src/liveops/winstreak/ui/StreakDisplay.cpp
   ${CMAKE_SOURCE_DIR}/src/liveops/winstreak/ui/WinStreakMilestoneItem.cpp
   ${CMAKE_SOURCE_DIR}/src/liveops/winstreak/ui/StreakDisplayPanel.cpp
+  ${CMAKE_SOURCE_DIR}/src/liveops/winstreak/ui/WinStreakDisplaySlider.cpp
   ${CMAKE_SOURCE_DIR}/src/liveops/dailyreward/DailyRewardData.cpp
   ${CMAKE_SOURCE_DIR}/src/liveops/dailyreward/DailyRewardDay.cpp
   ${CMAKE_SOURCE_DIR}/src/liveops/dailyreward/utils/AnimationUtils.cpp
@@ -53,6 +54,7 @@ list(APPEND GAME_TEST_SOURCES
   ${CMAKE_SOURCE_DIR}/tests/liveops/winstreak/WinStreakManagerTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/liveops/winstreak/ui/WinStreakDisplayButtonsTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/liveops/winstreak/ui/StreakDisplayPanelTests.cpp
+  ${CMAKE_SOURCE_DIR}/tests/liveops/winstreak/ui/WinStreakDisplaySliderTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/liveops/dailyreward/AnimationUtilsTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/liveops/dailyreward/DailyRewardDataTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/liveops/dailyreward/DailyRewardDayTests.cpp

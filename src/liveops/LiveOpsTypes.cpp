@@ -30,6 +30,7 @@
 #include "liveops/winstreak/ui/StreakDisplay.h"
 #include "liveops/winstreak/ui/StreakDisplayPanel.h"
 #include "liveops/winstreak/ui/WinStreakDisplayButtons.h"
+#include "liveops/winstreak/ui/WinStreakDisplaySlider.h"
 #include "liveops/winstreak/ui/WinStreakMilestoneItem.h"
 #include "liveops/winstreak/ui/WinStreakMilestoneUI.h"
 
@@ -81,4 +82,5 @@ void RegisterLiveOpsTypes() {
     WinStreak::UI::StreakDisplay::Register(r);
     WinStreak::UI::WinStreakMilestoneItem::Register(r);
     WinStreak::UI::StreakDisplayPanel::Register(r);
+    WinStreak::UI::WinStreakDisplaySlider::Register(r);
 }
