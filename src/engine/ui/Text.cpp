@@ -32,14 +32,22 @@ Vec2 Text::PreferredTextSize() const {
 }
 
 uint64_t Text::LayoutInputs() const {
-    return LayoutDigest()
-        .Add(std::string_view(text))
-        .Add(fontSize)
-        .Add(static_cast<int>(fontStyle))
-        .Add(lineSpacing)
-        .Add(richText)
-        .Add(static_cast<uint64_t>(TextMetrics::Generation()))
-        .Value();
+    const uint32_t metrics = TextMetrics::Generation();
+    if (_hasDigest && _digested.text == text && _digested.fontSize == fontSize &&
+        _digested.fontStyle == fontStyle && _digested.lineSpacing == lineSpacing &&
+        _digested.richText == richText && _digested.metrics == metrics)
+        return _digest;
+    _digested = {text, fontSize, fontStyle, lineSpacing, richText, metrics};
+    _hasDigest = true;
+    _digest = LayoutDigest()
+                  .Add(std::string_view(text))
+                  .Add(fontSize)
+                  .Add(static_cast<int>(fontStyle))
+                  .Add(lineSpacing)
+                  .Add(richText)
+                  .Add(static_cast<uint64_t>(metrics))
+                  .Value();
+    return _digest;
 }
 
 float Text::PreferredSize(int axis) const {

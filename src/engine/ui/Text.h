@@ -34,6 +34,21 @@ public:
     float PreferredSize(int axis) const override;
     float FlexibleSize(int) const override { return -1.0f; }
     uint64_t LayoutInputs() const override;
+
+private:
+    // The inputs the last digest was made from: comparing them is cheaper than digesting again
+    // each frame.
+    struct Inputs {
+        std::string text;
+        int fontSize = 0;
+        FontStyle fontStyle = FontStyle::Normal;
+        float lineSpacing = 0.0f;
+        bool richText = false;
+        uint32_t metrics = 0;
+    };
+    mutable Inputs _digested;
+    mutable uint64_t _digest = 0;
+    mutable bool _hasDigest = false;
 };
 
 } // namespace engine
