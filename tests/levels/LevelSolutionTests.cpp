@@ -25,7 +25,7 @@ protected:
         Input::Reset();
         Random::InitState(12345);
         EXPECT_NE(Load(file.number, file.IsTutorial(), file.IsSpecial()), nullptr);
-        Play();
+        StartPlay(world());
         return Replay(solution, [this] { StepFrames(1); });
     }
 };

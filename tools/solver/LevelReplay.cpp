@@ -1,7 +1,9 @@
 #include "solver/LevelReplay.h"
 
+#include "core/events/EventDispatcher.h"
 #include "engine/core/Json.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "gameplay/enemies/BaseEnemy.h"
 #include "gameplay/level/GamePlayData.h"
@@ -29,7 +31,19 @@ bool Ended() {
     return GamePlayData::pass || GamePlayData::isEndGame || !player || player->IsDeath();
 }
 
+bool Ready() {
+    PlayerController* player = PlayerController::Instance.Get();
+    return player && !player->IsMove() && !player->IsFall() && !player->IsHit() && !player->isShooting &&
+           !player->isAim;
+}
+
 } // namespace
+
+void StartPlay(engine::World& world) {
+    world.RestartPhysicsSteps();
+    GamePlayData::isPlay = true;
+    EventDispatcher::Instance()->PostEvent(EventID::PlayGame);
+}
 
 engine::Result<Solution> ReadSolution(const std::string& file) {
     std::ifstream in(file);
@@ -71,9 +85,22 @@ engine::Result<Solution> ReadSolution(const std::string& file) {
     return s;
 }
 
+namespace {
+
+// Rounded so that a solution reads well and replays the same from its text.
+double Round(float v) {
+    return std::round(static_cast<double>(v) * 1000.0) / 1000.0;
+}
+
+} // namespace
+
+Shot RoundedForFile(const Shot& shot) {
+    auto r = [](float v) { return static_cast<float>(Round(v)); };
+    return {r(shot.at), Vec2(r(shot.down.x), r(shot.down.y)), Vec2(r(shot.up.x), r(shot.up.y)), r(shot.hold)};
+}
+
 bool WriteSolution(const std::string& file, const Solution& solution) {
-    // Rounded so that a solution reads well and replays the same from its text.
-    auto round = [](float v) { return std::round(static_cast<double>(v) * 1000.0) / 1000.0; };
+    auto round = Round;
     engine::OrderedJson json;
     json["level"] = solution.level;
     json["timeLimit"] = round(solution.timeLimit);
@@ -115,10 +142,23 @@ EndState Replay(const Solution& solution, const std::function<void()>& frame, fl
         engine::Input::PointerUp(shot.up);
         step();
     }
-    while (now() < solution.timeLimit && !Ended())
+    // The character is ready again once it has stood still for a moment after the last release.
+    constexpr float Settle = 0.1f;
+    const float released = now();
+    float readyAt = -1.0f;
+    float readySince = -1.0f;
+    while (now() < solution.timeLimit && !Ended()) {
         step();
+        if (!Ready())
+            readySince = -1.0f;
+        else if (readySince < 0.0f)
+            readySince = now();
+        if (readyAt < 0.0f && readySince >= 0.0f && now() - readySince >= Settle && now() - released > Settle)
+            readyAt = readySince;
+    }
 
     EndState end;
+    end.readyAt = readyAt;
     end.won = GamePlayData::pass;
     end.time = now();
     end.stars = GamePlayData::starsClaimed;

@@ -6,6 +6,10 @@
 #include "engine/math/Math.h"
 
 #include <functional>
+
+namespace engine {
+class World;
+}
 #include <string>
 #include <vector>
 
@@ -29,6 +33,8 @@ struct Solution {
 
 // Reads a solution file; a clear error naming the file and the field when it is not one.
 engine::Result<Solution> ReadSolution(const std::string& file);
+// The shot with its times and points rounded as a solution file holds them.
+Shot RoundedForFile(const Shot& shot);
 // Writes it as a small JSON file a person can read.
 bool WriteSolution(const std::string& file, const Solution& solution);
 
@@ -49,9 +55,16 @@ struct EndState {
     int stars = 0;
     // The character's health at the end: its points in a special level.
     int points = 0;
+    // Seconds of play when the character was first ready for another shot after the last one
+    // (standing still on a surface, rope away); negative when it never was.
+    float readyAt = -1.0f;
     engine::Vec3 player;
     std::vector<EnemyEndState> enemies;
 };
+
+// Presses play on the level just loaded into `world`. The physics steps start over from here, so a
+// replay meets the same steps whatever the world played before.
+void StartPlay(engine::World& world);
 
 // Plays the solution on the live level, which is loaded and was just played; `frame` advances the
 // world by one frame of `dt` seconds. Stops at the win, at the character's death or at the limit.

@@ -76,6 +76,10 @@ public:
     // ---- frame loop
     void Tick();
     const TimeState& Times() const { return _time; }
+    // Drops the part of a physics step carried over from earlier frames, so the next step comes a
+    // whole step from now. Frames replayed from here then meet the same physics steps however the
+    // world got here (a replay in a world that has played before).
+    void RestartPhysicsSteps() { _time.physicsAccumulator = 0.0; }
     void SetTimeScale(float scale);
     Clock& GetClock() const { return *_clock; }
     // The app leaving (true) or returning to (false) the foreground.

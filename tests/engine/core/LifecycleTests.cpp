@@ -457,4 +457,32 @@ TEST_F(Lifecycle, ADelayedCallAskedForInOnFrameWithNoDelayRunsInTheNextFrame) {
     EXPECT_EQ(p->calls, 1);
 }
 
+TEST_F(Lifecycle, RestartingThePhysicsStepsDropsTheTimeCarriedOverShortOfAStep) {
+    // Frames of 1/60 s against 0.02 s steps: after two frames a third of a frame is carried over,
+    // enough for a step in the third frame unless it is dropped.
+    struct Case {
+        bool restart;
+        std::vector<std::string> steps; // frames (from 1) that ran a physics step
+    };
+    const Case cases[] = {
+        {false, {"PhysicsStep@2", "PhysicsStep@3", "PhysicsStep@4", "PhysicsStep@5"}},
+        {true, {"PhysicsStep@2", "PhysicsStep@4", "PhysicsStep@5"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.restart);
+        world().RestartPhysicsSteps();
+        auto* recorder = world().CreateObject("r")->AddComponent<Recorder>();
+        const int start = Time::FrameCount();
+        StepFrames(2);
+        if (c.restart) world().RestartPhysicsSteps();
+        StepFrames(3);
+        std::vector<std::string> steps;
+        for (const std::string& call : recorder->calls)
+            if (call.rfind("PhysicsStep@", 0) == 0)
+                steps.push_back("PhysicsStep@" + std::to_string(std::stoi(call.substr(12)) - start));
+        EXPECT_EQ(steps, c.steps);
+        world().DestroyNow(&recorder->Owner());
+    }
+}
+
 } // namespace
