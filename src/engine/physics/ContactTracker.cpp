@@ -37,14 +37,12 @@ Collision MakeCollision(Collider& other) {
     return c;
 }
 
-uint64_t Id(const Collider& c) {
-    return (uint64_t(c.Slot()) << 32) | c.Generation();
-}
-
 } // namespace
 
-ContactTracker::Key ContactTracker::MakeKey(const Collider& a, const Collider& b) {
-    uint64_t ka = Id(a), kb = Id(b);
+// The colliders' join order, not their table slots: slots are handed back and out again in an order
+// that depends on what the process did before, and the calls are sent in key order.
+ContactTracker::Key ContactTracker::MakeKey(const Collider& a, const Collider& b) const {
+    uint64_t ka = _system.JoinOrder(a), kb = _system.JoinOrder(b);
     return ka < kb ? Key{ka, kb} : Key{kb, ka};
 }
 
@@ -153,7 +151,7 @@ void ContactTracker::Update(btDispatcher& dispatcher) {
                 lastA = ca;
                 lastB = cb;
                 Key key = MakeKey(*ca, *cb);
-                flip = key.first != Id(*ca);
+                flip = key.first != _system.JoinOrder(*ca);
                 bool trigger = ca->IsTrigger() || cb->IsTrigger();
                 auto it = _lookup.find(key);
                 if (it == _lookup.end()) {

@@ -69,7 +69,7 @@ private:
         ContactPoint point; // as seen from the pair's a
     };
 
-    static Key MakeKey(const Collider& a, const Collider& b);
+    Key MakeKey(const Collider& a, const Collider& b) const;
     static Collider* Side(const PhysicsObject& object, int part, int index);
     static Vec3 StepVelocity(const Collider& c);
     static bool Asleep(const Collider& c);

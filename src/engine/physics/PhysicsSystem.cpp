@@ -182,7 +182,13 @@ void PhysicsSystem::AddCollider(Collider& c) {
     c._registered = true;
     c._index = static_cast<uint32_t>(_colliders.size());
     _colliders.push_back(&c);
+    _joinOrder[&c] = ++_joined;
     Replace(c);
+}
+
+uint64_t PhysicsSystem::JoinOrder(const Collider& c) const {
+    auto it = _joinOrder.find(&c);
+    return it == _joinOrder.end() ? 0 : it->second;
 }
 
 void PhysicsSystem::RemoveCollider(Collider& c) {
@@ -192,6 +198,7 @@ void PhysicsSystem::RemoveCollider(Collider& c) {
     if (!c._registered) return; // an exit call took it out already
     c._registered = false;
     _colliders[c._index] = nullptr;
+    _joinOrder.erase(&c);
     _holes = true;
     Detach(c);
 }

@@ -72,6 +72,10 @@ public:
     // layers that collide.
     bool ObjectsMayTouch(const PhysicsObject& a, const PhysicsObject& b) const;
 
+    // When the collider joined, counted from the world's start: the same for the same scene made
+    // the same way, whatever table slots its objects were given. Contact calls go in this order.
+    uint64_t JoinOrder(const Collider& collider) const;
+
     // Called by the components as they are enabled and disabled, and as they change.
     void AddCollider(Collider& collider);
     void RemoveCollider(Collider& collider);
@@ -137,6 +141,8 @@ private:
     // Registered components in registration order; a removed one leaves a null until the next
     // compaction, so removal costs the same for any number of them.
     std::vector<Collider*> _colliders;
+    std::unordered_map<const Collider*, uint64_t> _joinOrder;
+    uint64_t _joined = 0;
     std::vector<RigidBody*> _bodies;
     std::vector<BallJoint*> _joints;
     bool _holes = false;

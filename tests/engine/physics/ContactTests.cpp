@@ -260,4 +260,33 @@ TEST_F(PhysicsTest, DestroyingABodyEndsItsContacts) {
     EXPECT_EQ(Recorder(ground)->events.size(), 2u);
 }
 
+TEST_F(PhysicsTest, CallsOfOneStepComeInTheOrderTheCollidersWereMadeWhateverSlotsTheyGot) {
+    // Objects made and freed first hand their table slots back last-in first-out, so the zones made
+    // after them get slots in falling order; the calls must not follow the slots.
+    for (bool reuseSlots : {false, true}) {
+        SCOPED_TRACE(reuseSlots);
+        if (reuseSlots) {
+            std::vector<SceneObject*> scratch;
+            for (int i = 0; i < 12; ++i)
+                scratch.push_back(world().CreateObject("Scratch"));
+            for (SceneObject* o : scratch)
+                world().DestroyNow(o);
+        }
+        std::vector<SceneObject*> made;
+        for (const char* name : {"ZoneA", "ZoneB", "ZoneC"})
+            made.push_back(Spawn(StaticBox(name, {0, 0, 0}, {2, 2, 2}, R"(, "isTrigger": true)")));
+        made.push_back(Spawn(R"({"name": "Ball", "position": [0, 0, 0], "components": [{"type": "RigidBody",
+            "useGravity": false}, {"type": "SphereCollider", "radius": 0.25}, {"type": "ContactRecorder"}]})"));
+        StepPhysics(1);
+        std::vector<std::string> ball;
+        for (const PhysicsEvent& e : Recorder(made.back())->events)
+            ball.push_back(e.Line());
+        EXPECT_EQ(ball, (std::vector<std::string>{"Ball TriggerEnter ZoneA", "Ball TriggerEnter ZoneB",
+                                                  "Ball TriggerEnter ZoneC"}));
+        for (SceneObject* o : made)
+            world().DestroyNow(o);
+        StepPhysics(1);
+    }
+}
+
 } // namespace
