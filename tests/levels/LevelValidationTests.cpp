@@ -35,7 +35,11 @@ void CollectMissing(const std::string& resource, const Json& node, std::set<std:
                 continue;
             }
             const std::string path = it->get<std::string>();
-            if (!Resources::Exists(path)) {
+            // A template or animator is JSON; an asset may also be a picture or a sound.
+            const bool found = Resources::Exists(path) ||
+                               (std::string(key) == "$asset" &&
+                                (Resources::Exists(path, ".png") || Resources::Exists(path, ".wav")));
+            if (!found) {
                 missing.push_back(resource + ": " + key + " \"" + path + "\"");
                 continue;
             }
