@@ -166,7 +166,7 @@ TEST_F(FirstSession, LoadingThenThreeTutorialsBetweenTheFirstThreeLevelsThenHome
     EXPECT_EQ(SystemData::Level(), 3);
     EXPECT_EQ(SystemData::Money(), 280);
 
-    PlayTutorial(3, {0, 180});
+    PlayTutorial(3, {350, 150, 0});
     EXPECT_EQ(SystemData::CountTutorialFinish(), 3);
     PlayLevel(3, {40, 200, 0, 200, 260, 160, 0});
 
