@@ -46,7 +46,13 @@ TEST_P(LevelSolution, IsWonByItsRecordedShotsTheSameWayTwice) {
     // A special level awards a star for each hit not taken; the report keeps the count.
     RecordProperty("stars", first.stars);
 
-    // The second run starts from a fresh world, as a new session would.
+    // The second run starts from a fresh world, as a new session would, after the process has
+    // played another level in a world of its own: what the process did before must not matter.
+    TearDown();
+    SetUp();
+    Load(1);
+    StartPlay(world());
+    StepSeconds(1.0f);
     TearDown();
     SetUp();
     const EndState second = PlayOnce(*solution);
