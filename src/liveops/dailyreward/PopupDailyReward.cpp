@@ -46,15 +46,8 @@ void PreviewItem::Register(engine::Registry& r) {
 }
 
 PopupDailyReward* PopupDailyReward::Show() {
-    TarvoGuiManager* manager = TarvoGuiManager::Instance();
-    if (!manager) {
-        engine::Log::Warning("[PopupDailyReward] No TarvoGuiManager: the calendar cannot open");
-        return nullptr;
-    }
-    UIPanel* panel = manager->NewPanel(UiPanelType::PopupDailyReward);
-    auto* popup = dynamic_cast<PopupDailyReward*>(panel);
-    if (panel && !popup)
-        engine::Log::Error("[PopupDailyReward] The calendar template has no PopupDailyReward");
+    auto* popup =
+        TarvoGuiManager::OpenPanelOf<PopupDailyReward>(UiPanelType::PopupDailyReward, "PopupDailyReward");
     if (!popup) return nullptr;
     s_instance = popup;
     popup->OnAppear();

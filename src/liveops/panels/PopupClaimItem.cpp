@@ -13,25 +13,11 @@ namespace RerozEvavLiveOps::UI {
 engine::Ref<PopupClaimItem> PopupClaimItem::s_instance;
 engine::Ref<PopupWaitToValidate> PopupWaitToValidate::s_instance;
 
-namespace {
-template <typename T> T* OpenPanel(UiPanelType id, const char* who) {
-    TarvoGuiManager* manager = TarvoGuiManager::Instance();
-    if (!manager) {
-        engine::Log::Warning("[", who, "] No TarvoGuiManager: the popup cannot open");
-        return nullptr;
-    }
-    UIPanel* panel = manager->NewPanel(id);
-    T* typed = dynamic_cast<T*>(panel);
-    if (panel && !typed)
-        engine::Log::Error("[", who, "] The template of ", UiPanelTypeName(id), " has no ", who);
-    return typed;
-}
-} // namespace
-
 PopupClaimItem* PopupClaimItem::Show(const std::vector<Models::TRXItemConfig>& rewards,
                                      const std::string& customMessage, std::function<void()> onClosePanel,
                                      const std::string& title) {
-    PopupClaimItem* popup = OpenPanel<PopupClaimItem>(UiPanelType::PopupClaimItem, "PopupClaimItem");
+    PopupClaimItem* popup =
+        TarvoGuiManager::OpenPanelOf<PopupClaimItem>(UiPanelType::PopupClaimItem, "PopupClaimItem");
     if (!popup) return nullptr;
     s_instance = popup;
     popup->_titleTextValue = title;
@@ -109,8 +95,8 @@ void PopupClaimItem::Register(engine::Registry& r) {
 }
 
 PopupWaitToValidate* PopupWaitToValidate::Show() {
-    PopupWaitToValidate* popup =
-        OpenPanel<PopupWaitToValidate>(UiPanelType::PopupWaitToValidate, "PopupWaitToValidate");
+    PopupWaitToValidate* popup = TarvoGuiManager::OpenPanelOf<PopupWaitToValidate>(
+        UiPanelType::PopupWaitToValidate, "PopupWaitToValidate");
     if (!popup) return nullptr;
     s_instance = popup;
     popup->OnAppear();

@@ -6,6 +6,7 @@
 // root settings asset, from which the feature managers take their settings when they start.
 
 #include "engine/core/Component.h"
+#include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Sequence.h"
 #include "liveops/panels/RerozEvavLiveOpsConfig.h"
@@ -54,6 +55,20 @@ public:
 
     // The panel of the id, opened; null when the id has no layer or no template.
     UIPanel* NewPanel(UiPanelType id);
+    // The published manager's panel of the id as a T, for a panel class's static Show; null, with a
+    // warning or an error naming `who`, when there is no manager or the template holds no T.
+    template <typename T> static T* OpenPanelOf(UiPanelType id, const char* who) {
+        TarvoGuiManager* manager = Instance();
+        if (!manager) {
+            engine::Log::Warning("[", who, "] No TarvoGuiManager: the popup cannot open");
+            return nullptr;
+        }
+        UIPanel* panel = manager->NewPanel(id);
+        T* typed = dynamic_cast<T*>(panel);
+        if (panel && !typed)
+            engine::Log::Error("[", who, "] The template of ", UiPanelTypeName(id), " has no ", who);
+        return typed;
+    }
     UIPanel* GetCurrentScreen() const;
     void GoBackLastScreen();
     // Removes the panel from the shown popups and notifications (the screen stack stays).

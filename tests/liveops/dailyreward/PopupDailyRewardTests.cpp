@@ -240,7 +240,7 @@ TEST_F(PopupDailyRewardTest, MissingPartsAreLoggedAndNothingOpensOrCrashes) {
     world().Destroy(&manager->Owner());
     StepFrames(1);
     EXPECT_EQ(PopupDailyReward::Show(), nullptr);
-    EXPECT_TRUE(log.Contains("[PopupDailyReward] No TarvoGuiManager: the calendar cannot open"));
+    EXPECT_TRUE(log.Contains("[PopupDailyReward] No TarvoGuiManager: the popup cannot open"));
 
     manager = MakeManager();
     manager->rerozEvavLiveOpsConfig = config;

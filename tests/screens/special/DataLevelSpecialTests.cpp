@@ -27,6 +27,8 @@ TEST_F(DataLevelSpecialTest, TwentyLevelsOpenInOrderFromLevelSixToSixty) {
         EXPECT_EQ(level.level, i + 1);
         EXPECT_GT(level.reachLevel, previous);
         previous = level.reachLevel;
+        // A tile whose level has no file would load nothing when played.
+        EXPECT_TRUE(Resources::Exists("LevelsSpecial/Level_" + std::to_string(level.level)));
     }
     // The home screen offers the list from level 6 on; the last level files end at 60.
     EXPECT_EQ(data->LevelSpecials.front().reachLevel, 6);

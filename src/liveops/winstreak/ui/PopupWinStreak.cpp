@@ -15,21 +15,6 @@ namespace RerozEvavLiveOps::UI {
 engine::Ref<PopupWinStreakLarge> PopupWinStreakLarge::s_instance;
 engine::Ref<PopupWinStreakSmall> PopupWinStreakSmall::s_instance;
 
-namespace {
-template <typename T> T* OpenPopup(UiPanelType id, const char* who) {
-    TarvoGuiManager* manager = TarvoGuiManager::Instance();
-    if (!manager) {
-        engine::Log::Warning("[", who, "] No TarvoGuiManager: the popup cannot open");
-        return nullptr;
-    }
-    UIPanel* panel = manager->NewPanel(id);
-    T* typed = dynamic_cast<T*>(panel);
-    if (panel && !typed)
-        engine::Log::Error("[", who, "] The template of ", UiPanelTypeName(id), " has no ", who);
-    return typed;
-}
-} // namespace
-
 void PopupWinStreakBase::OnAppear() {
     UIPanel::OnAppear();
     Init();
@@ -78,7 +63,8 @@ void PopupWinStreakBase::Register(engine::Registry& r) {
 }
 
 PopupWinStreakLarge* PopupWinStreakLarge::Show(const std::string& titleOverride) {
-    auto* popup = OpenPopup<PopupWinStreakLarge>(UiPanelType::PopupWinStreakLarge, "PopupWinStreakLarge");
+    auto* popup = TarvoGuiManager::OpenPanelOf<PopupWinStreakLarge>(UiPanelType::PopupWinStreakLarge,
+                                                                    "PopupWinStreakLarge");
     if (!popup) return nullptr;
     s_instance = popup;
     popup->_titleOverride = titleOverride;
@@ -104,7 +90,8 @@ void PopupWinStreakLarge::Register(engine::Registry& r) {
 }
 
 PopupWinStreakSmall* PopupWinStreakSmall::Show() {
-    auto* popup = OpenPopup<PopupWinStreakSmall>(UiPanelType::PopupWinStreakSmall, "PopupWinStreakSmall");
+    auto* popup = TarvoGuiManager::OpenPanelOf<PopupWinStreakSmall>(UiPanelType::PopupWinStreakSmall,
+                                                                    "PopupWinStreakSmall");
     if (!popup) return nullptr;
     s_instance = popup;
     popup->OnAppear();
