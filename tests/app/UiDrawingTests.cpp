@@ -33,7 +33,10 @@ const char* PageJson = R"({"name": "Page", "children": [
     {"name": "Knob", "components": [{"type": "RectTransform", "anchoredPosition": [250, 100], "sizeDelta": [400, 100]},
       {"type": "Image", "sprite": {"$asset": "Screens/Sprites/SwitchOn"}, "preserveAspect": true}]},
     {"name": "Low", "components": [{"type": "RectTransform", "anchoredPosition": [0, -500], "sizeDelta": [300, 200]},
-      {"type": "Image", "color": [0, 1, 0, 1]}]}]},
+      {"type": "Image", "color": [0, 1, 0, 1]}]},
+    {"name": "Stand", "components": [{"type": "RectTransform", "anchoredPosition": [0, -350], "sizeDelta": [300, 300]}],
+     "children": [{"name": "Model", "scale": [200, 200, 200],
+                   "components": [{"type": "MeshRenderer", "shape": "Cube", "material": {"name": "Model", "color": "#FF8000"}}]}]}]},
   {"name": "Front", "components": [{"type": "Canvas", "sortingOrder": 5}, {"type": "CanvasScaler"}],
    "children": [{"name": "High", "components": [{"type": "RectTransform", "anchoredPosition": [0, -500], "sizeDelta": [300, 200]},
       {"type": "Image", "color": [1, 0, 1, 1]}]}]}]})";
@@ -99,6 +102,18 @@ TEST_F(UiDrawing, ASpriteKeepsItsAspectAndShowsItsPicture) {
     EXPECT_TRUE(Near(At(r, 0.4f, 0.5f), picture, 4.0f / 255.0f));
     EXPECT_TRUE(Near(At(r, 0.3f, 0.5f), Color::White()));
     EXPECT_TRUE(Near(At(r, 0.7f, 0.5f), Color::White()));
+}
+
+TEST_F(UiDrawing, AModelACanvasHoldsShowsOnItsRectangleOverThatCanvasAndUnderALaterOne) {
+    Rect stand = ScreenRect("Back/Stand");
+    Color middle = At(stand, 0.5f, 0.5f);
+    EXPECT_GT(middle.r, 0.6f) << middle;
+    EXPECT_LT(middle.b, 0.15f) << middle;
+    EXPECT_GT(middle.r - middle.g, 0.25f) << middle << ": the model's orange, lit";
+    // The cube is two thirds of its stand: the stand's edge shows the page.
+    EXPECT_TRUE(Near(At(stand, 0.5f, 0.97f), Color::White()));
+    // Over the green of its own canvas, under the magenta of the later one.
+    EXPECT_TRUE(Near(At(ScreenRect("Front/High"), 0.5f, 0.85f), Color{1, 0, 1, 1}));
 }
 
 TEST_F(UiDrawing, AHigherSortingOrderDrawsOnTop) {

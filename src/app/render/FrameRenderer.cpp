@@ -1,10 +1,13 @@
 #include "app/render/FrameRenderer.h"
 
+#include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "sdk/ads/AdScreen.h"
 
@@ -66,18 +69,66 @@ void FrameRenderer::Draw(engine::World& world, int width, int height) {
         engine::Mat4::TRS({-0.5f * static_cast<float>(width), -0.5f * static_cast<float>(height), 0.0f},
                           engine::Quat::Identity(), engine::Vec3::One());
     _batch.SetMatrix(pixels);
+    engine::Canvas* drawing = nullptr;
     for (const auto& item : items) {
         if (item.rootCanvas->renderMode == engine::RenderMode::WorldSpace) continue;
+        if (drawing && item.rootCanvas != drawing) meshCalls += DrawHostedMeshes(*drawing, width, height);
+        drawing = item.rootCanvas;
         float scale = item.rootCanvas->ScaleFactor();
         engine::Mat4 toPixels = engine::Mat4::TRS({}, engine::Quat::Identity(), {scale, scale, 1.0f});
         _ui.Draw(*item.graphic, toPixels, scale, false);
     }
+    if (drawing) meshCalls += DrawHostedMeshes(*drawing, width, height);
     _ads.Draw(_batch, _text, _atlas, width, height);
     _batch.Flush();
     glEnable(GL_DEPTH_TEST);
 
     _counters.drawCalls = meshCalls + _batch.DrawCalls();
     _counters.glyphs = _text.GlyphCount();
+}
+
+void FrameRenderer::CollectHosted(engine::SceneObject& object, engine::RectTransform* rect) {
+    if (!object.ActiveInHierarchy() || object.IsDestroying()) return;
+    if (auto* own = object.GetComponent<engine::RectTransform>()) rect = own;
+    if (rect)
+        for (const auto& c : object.Components()) {
+            auto* mesh = dynamic_cast<engine::MeshRenderer*>(c.get());
+            if (!mesh || !mesh->Enabled() || mesh->IsDestroying()) continue;
+            // From the nearest rectangle's own frame into canvas units, as the canvas's pictures go.
+            engine::Mat4 inRect =
+                rect->GetTransform().WorldMatrix().Inverse() * object.transform.WorldMatrix();
+            _hosted.push_back({mesh, rect->CanvasMatrix() * inRect});
+        }
+    for (engine::Transform* child : object.transform.Children())
+        CollectHosted(child->Owner(), rect);
+}
+
+int FrameRenderer::DrawHostedMeshes(engine::Canvas& canvas, int width, int height) {
+    _hosted.clear();
+    for (engine::Transform* child : canvas.GetTransform().Children())
+        CollectHosted(child->Owner(), canvas.Owner().GetComponent<engine::RectTransform>());
+    if (_hosted.empty()) return 0;
+    _batch.Flush();
+    float w = static_cast<float>(width), h = static_cast<float>(height);
+    // Deep enough for a model a canvas holds; seen from the front, as the canvas's pictures are.
+    constexpr float Depth = 100000.0f;
+    engine::Mat4 pixels =
+        engine::Mat4::Orthographic(0.5f * h, w / h, -Depth, Depth) *
+        engine::Mat4::TRS({-0.5f * w, -0.5f * h, 0.0f}, engine::Quat::Identity(), engine::Vec3::One());
+    float scale = canvas.ScaleFactor();
+    engine::Mat4 toPixels = engine::Mat4::TRS({}, engine::Quat::Identity(), {scale, scale, scale});
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    _meshes.Begin(pixels, {0.5f * w, 0.5f * h, -Depth});
+    for (const Hosted& hosted : _hosted)
+        _meshes.Add(hosted.mesh->shape, toPixels * hosted.toCanvas, hosted.mesh->DrawColor());
+    _meshes.Draw();
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    _batch.SetMatrix(
+        engine::Mat4::Orthographic(0.5f * h, w / h, -1.0f, 1.0f) *
+        engine::Mat4::TRS({-0.5f * w, -0.5f * h, 0.0f}, engine::Quat::Identity(), engine::Vec3::One()));
+    return _meshes.DrawCalls();
 }
 
 std::vector<uint8_t> FrameRenderer::ReadPixels(int width, int height) {

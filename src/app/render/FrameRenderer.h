@@ -18,8 +18,12 @@
 #include <vector>
 
 namespace engine {
+class Canvas;
+class MeshRenderer;
+class RectTransform;
+class SceneObject;
 class World;
-}
+} // namespace engine
 
 namespace app {
 
@@ -54,6 +58,16 @@ private:
     AdOverlay _ads;
     Counters _counters;
     std::vector<engine::UiDrawItem> _worldItems;
+
+    // Shapes a screen-space canvas holds (a model on a stand) draw over that canvas's pictures,
+    // placed in canvas units from their nearest rectangle.
+    struct Hosted {
+        engine::MeshRenderer* mesh;
+        engine::Mat4 toCanvas;
+    };
+    void CollectHosted(engine::SceneObject& object, engine::RectTransform* rect);
+    int DrawHostedMeshes(engine::Canvas& canvas, int width, int height);
+    std::vector<Hosted> _hosted;
 };
 
 } // namespace app
