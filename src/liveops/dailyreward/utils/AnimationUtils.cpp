@@ -3,22 +3,16 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/system/Random.h"
+#include "engine/tween/Ease.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace RerozEvavLiveOps::DailyReward::Utils {
 
 namespace {
-constexpr float Pi = std::numbers::pi_v<float>;
-constexpr float C1 = 1.70158f;
-constexpr float C2 = C1 * 1.525f;
-constexpr float C3 = C1 + 1.0f;
-constexpr float C4 = 2.0f * Pi / 3.0f;
-constexpr float C5 = 2.0f * Pi / 4.5f;
 
 // One interpolation: `apply(k)` with the eased, clamped progress each frame, then `apply(1)`.
 template <typename Alive, typename Apply>
@@ -145,84 +139,63 @@ engine::Sequence AnimationUtils::HoverEndAnimation(engine::Ref<engine::SceneObje
                      &EaseOutQuad);
 }
 
+// The curves are the tween engine's own.
 float AnimationUtils::Linear(float t) {
-    return t;
+    return engine::Evaluate(engine::Ease::Linear, t);
 }
 float AnimationUtils::EaseInQuad(float t) {
-    return t * t;
+    return engine::Evaluate(engine::Ease::InQuad, t);
 }
 float AnimationUtils::EaseOutQuad(float t) {
-    return 1.0f - (1.0f - t) * (1.0f - t);
+    return engine::Evaluate(engine::Ease::OutQuad, t);
 }
 float AnimationUtils::EaseInOutQuad(float t) {
-    return t < 0.5f ? 2.0f * t * t : 1.0f - std::pow(-2.0f * t + 2.0f, 2.0f) / 2.0f;
+    return engine::Evaluate(engine::Ease::InOutQuad, t);
 }
 float AnimationUtils::EaseInCubic(float t) {
-    return t * t * t;
+    return engine::Evaluate(engine::Ease::InCubic, t);
 }
 float AnimationUtils::EaseOutCubic(float t) {
-    return 1.0f - std::pow(1.0f - t, 3.0f);
+    return engine::Evaluate(engine::Ease::OutCubic, t);
 }
 float AnimationUtils::EaseInOutCubic(float t) {
-    return t < 0.5f ? 4.0f * t * t * t : 1.0f - std::pow(-2.0f * t + 2.0f, 3.0f) / 2.0f;
+    return engine::Evaluate(engine::Ease::InOutCubic, t);
 }
 float AnimationUtils::EaseInBack(float t) {
-    return C3 * t * t * t - C1 * t * t;
+    return engine::Evaluate(engine::Ease::InBack, t);
 }
 float AnimationUtils::EaseOutBack(float t) {
-    return 1.0f + C3 * std::pow(t - 1.0f, 3.0f) + C1 * std::pow(t - 1.0f, 2.0f);
+    return engine::Evaluate(engine::Ease::OutBack, t);
 }
 float AnimationUtils::EaseInOutBack(float t) {
-    return t < 0.5f
-               ? (std::pow(2.0f * t, 2.0f) * ((C2 + 1.0f) * 2.0f * t - C2)) / 2.0f
-               : (std::pow(2.0f * t - 2.0f, 2.0f) * ((C2 + 1.0f) * (t * 2.0f - 2.0f) + C2) + 2.0f) / 2.0f;
+    return engine::Evaluate(engine::Ease::InOutBack, t);
 }
 float AnimationUtils::EaseOutBounce(float t) {
-    constexpr float n1 = 7.5625f;
-    constexpr float d1 = 2.75f;
-    if (t < 1.0f / d1) return n1 * t * t;
-    if (t < 2.0f / d1) {
-        t -= 1.5f / d1;
-        return n1 * t * t + 0.75f;
-    }
-    if (t < 2.5f / d1) {
-        t -= 2.25f / d1;
-        return n1 * t * t + 0.9375f;
-    }
-    t -= 2.625f / d1;
-    return n1 * t * t + 0.984375f;
+    return engine::Evaluate(engine::Ease::OutBounce, t);
 }
 float AnimationUtils::EaseInBounce(float t) {
-    return 1.0f - EaseOutBounce(1.0f - t);
+    return engine::Evaluate(engine::Ease::InBounce, t);
 }
 float AnimationUtils::EaseInOutBounce(float t) {
-    return t < 0.5f ? (1.0f - EaseOutBounce(1.0f - 2.0f * t)) / 2.0f
-                    : (1.0f + EaseOutBounce(2.0f * t - 1.0f)) / 2.0f;
+    return engine::Evaluate(engine::Ease::InOutBounce, t);
 }
 float AnimationUtils::EaseInSine(float t) {
-    return 1.0f - std::cos(t * Pi / 2.0f);
+    return engine::Evaluate(engine::Ease::InSine, t);
 }
 float AnimationUtils::EaseOutSine(float t) {
-    return std::sin(t * Pi / 2.0f);
+    return engine::Evaluate(engine::Ease::OutSine, t);
 }
 float AnimationUtils::EaseInOutSine(float t) {
-    return -(std::cos(Pi * t) - 1.0f) / 2.0f;
+    return engine::Evaluate(engine::Ease::InOutSine, t);
 }
 float AnimationUtils::EaseInElastic(float t) {
-    if (t <= 0.0f) return 0.0f;
-    if (t >= 1.0f) return 1.0f;
-    return -std::pow(2.0f, 10.0f * t - 10.0f) * std::sin((t * 10.0f - 10.75f) * C4);
+    return engine::Evaluate(engine::Ease::InElastic, t);
 }
 float AnimationUtils::EaseOutElastic(float t) {
-    if (t <= 0.0f) return 0.0f;
-    if (t >= 1.0f) return 1.0f;
-    return std::pow(2.0f, -10.0f * t) * std::sin((t * 10.0f - 0.75f) * C4) + 1.0f;
+    return engine::Evaluate(engine::Ease::OutElastic, t);
 }
 float AnimationUtils::EaseInOutElastic(float t) {
-    if (t <= 0.0f) return 0.0f;
-    if (t >= 1.0f) return 1.0f;
-    if (t < 0.5f) return -(std::pow(2.0f, 20.0f * t - 10.0f) * std::sin((20.0f * t - 11.125f) * C5)) / 2.0f;
-    return (std::pow(2.0f, -20.0f * t + 10.0f) * std::sin((20.0f * t - 11.125f) * C5)) / 2.0f + 1.0f;
+    return engine::Evaluate(engine::Ease::InOutElastic, t);
 }
 
 } // namespace RerozEvavLiveOps::DailyReward::Utils
