@@ -1,4 +1,4 @@
-// Normal enemies on a floor, 10 to 1000 of them: a frame (one physics step) while they rest and
+// Normal enemies on a floor, none and 10 to 1000 of them: a frame (one physics step) while they rest and
 // while every one is kept awake, the physics system's step alone in both cases, a ray cast among
 // them, and the teardown of a world holding 1000; each beside the same colliders in plain Bullet.
 
@@ -23,8 +23,9 @@ namespace {
 
 constexpr float StepSeconds = 0.02f;
 
+// The empty floor (0) is the base the ratio table subtracts to give what each enemy adds to a frame.
 void Counts(benchmark::internal::Benchmark* b) {
-    for (int n : {10, 50, 200, 1000})
+    for (int n : {0, 10, 50, 200, 1000})
         b->Arg(n);
     b->Unit(benchmark::kMicrosecond);
 }
@@ -43,7 +44,7 @@ void EnemiesProject(benchmark::State& state, bool awake) {
                 body->WakeUp();
         b.Frame(StepSeconds);
     }
-    state.counters["asleep"] = static_cast<double>(sleeping) / count;
+    state.counters["asleep"] = count ? static_cast<double>(sleeping) / count : 0.0;
 }
 
 void EnemiesRaw(benchmark::State& state, bool awake) {
