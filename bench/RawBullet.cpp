@@ -127,6 +127,10 @@ RawScene RawScene::Capture(World& world, const SceneObject* root) {
                 Free(rb->Constraints(), C::FreezePositionX, C::FreezePositionY, C::FreezePositionZ);
             b.angularFactor =
                 Free(rb->Constraints(), C::FreezeRotationX, C::FreezeRotationY, C::FreezeRotationZ);
+            if (!rb->IsKinematic()) {
+                b.linearVelocity = ToBullet(rb->Velocity());
+                b.angularVelocity = ToBullet(rb->AngularVelocity());
+            }
             b.group = 0;
             b.mask = 0;
             scene.bodies.push_back(std::move(b));
@@ -212,6 +216,8 @@ int RawBulletWorld::AddScene(const RawScene& scene) {
             body->setLinearFactor(b.linearFactor);
             body->setAngularFactor(b.angularFactor);
             body->setSleepingThresholds(0.1f, 0.1f); // the engine's, so both worlds sleep alike
+            body->setLinearVelocity(b.linearVelocity);
+            body->setAngularVelocity(b.angularVelocity);
         }
         _dynamics->addRigidBody(body.get(), b.group, b.mask);
         rigid[i] = body.get();
@@ -251,6 +257,29 @@ void RawBulletWorld::RemoveScene(int handle) {
 
 void RawBulletWorld::Step(float seconds) {
     _dynamics->stepSimulation(seconds, 25, 0.02f);
+}
+
+void RawBulletWorld::Replay(int handle, const RawScene& before, const RawScene& now, int steps) {
+    if (handle < 0 || handle >= static_cast<int>(_groups.size()) || !_groups[static_cast<size_t>(handle)])
+        return;
+    Group& g = *_groups[static_cast<size_t>(handle)];
+    for (size_t i = 0; i < g.objects.size() && i < now.bodies.size(); ++i) {
+        btCollisionObject& o = *g.objects[i];
+        const RawScene::Body& b = now.bodies[i];
+        if (b.kinematic) {
+            o.setWorldTransform(b.pose);
+            o.activate(true);
+            continue;
+        }
+        auto* body = btRigidBody::upcast(&o);
+        if (!body || b.mass <= 0.0f) continue;
+        const RawScene::Body& last = before.bodies[i];
+        body->setLinearVelocity(last.linearVelocity);
+        body->setAngularVelocity(last.angularVelocity);
+        if (!last.linearVelocity.fuzzyZero() || !last.angularVelocity.fuzzyZero()) body->activate(true);
+    }
+    for (int i = 0; i < steps; ++i)
+        _dynamics->stepSimulation(0.02f, 0, 0.02f);
 }
 
 void RawBulletWorld::WakeAll() {

@@ -4,8 +4,8 @@
 // shape (a compound only where it sits off its body's origin or shares a body), a body's colliders
 // one btRigidBody with the body's mass and frozen axes, a static collider a mass-0 body, a trigger a
 // collision object without contact response; layers become Bullet's group and mask. Everything else
-// is Bullet's defaults: kinematic bodies stay where they are, resting bodies sleep. Nothing reports
-// contacts.
+// is Bullet's defaults: kinematic bodies stay where they are unless a replay moves them, resting
+// bodies sleep. Nothing reports contacts.
 
 #include <LinearMath/btTransform.h>
 
@@ -44,6 +44,8 @@ struct RawScene {
         bool compound = false;
         btVector3 linearFactor{1, 1, 1};
         btVector3 angularFactor{1, 1, 1};
+        btVector3 linearVelocity{0, 0, 0};
+        btVector3 angularVelocity{0, 0, 0};
         int group = 1;
         int mask = -1;
     };
@@ -72,6 +74,11 @@ public:
     void RemoveScene(int handle);
     // Advances by `seconds` in fixed 0.02 s steps, as the engine's frame does.
     void Step(float seconds);
+    // One frame of a recorded run of the engine, on a scene added from `before` (same bodies in the
+    // same order as `now`): kinematic bodies are moved to where `now` has them, dynamic ones take the
+    // velocities `before` ended with (what the game handed them for the next step), then `steps`
+    // steps of 0.02 s run, as the engine ran them in that frame.
+    void Replay(int handle, const RawScene& before, const RawScene& now, int steps);
     void WakeAll();
     int ObjectCount() const;
     btDiscreteDynamicsWorld& Dynamics() { return *_dynamics; }
