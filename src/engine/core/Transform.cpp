@@ -26,7 +26,9 @@ bool SameQuat(const Quat& a, const Quat& b) {
 void Transform::SetLocalPosition(const Vec3& p) {
     if (p == _localPosition) return;
     _localPosition = p;
-    if (_laysOut) _owner->GetWorld().MarkTreeChanged();
+    // A rectangle's place in its parent rectangle is a layout input; the rectangle that tops a tree
+    // (a canvas root) only carries the whole tree along and changes no layout in it.
+    if (_laysOut && _parent && _parent->_laysOut) _owner->GetWorld().MarkTreeChanged();
     MarkDirty();
 }
 

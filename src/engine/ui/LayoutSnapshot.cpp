@@ -46,7 +46,7 @@ void LayoutSnapshot::Add(RectTransform& rect, bool root) {
 
 uint64_t LayoutSnapshot::NodeDigest(const RectTransform& rect, bool root) {
     LayoutDigest d;
-    d.Add(rect.LayoutInputs());
+    d.Add(rect.LayoutInputs(root));
     const SceneObject& object = rect.Owner();
     // Identities rather than addresses: a component or child made in a freed one's place differs.
     for (auto& component : object.Components()) {

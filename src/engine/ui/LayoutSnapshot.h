@@ -1,7 +1,8 @@
 #pragma once
 // What the layout of one canvas was computed from, so a frame can tell whether anything the layout
 // pass reads has changed since it was taken: for each rectangle of the tree its own values (a move
-// made through its Transform included), which children it has and which of them are active, which
+// made through its Transform included, except the root's own place, which moves the whole tree and
+// nothing in it), which children it has and which of them are active, which
 // components it has and which are enabled, and the settings of its layout components; for the root
 // also its size, which the screen and the canvas scaler give it.
 

@@ -207,16 +207,12 @@ void RectTransform::AbsorbTransformMove() const {
     _written = {lp.x, lp.y};
 }
 
-uint64_t RectTransform::LayoutInputs() const {
+uint64_t RectTransform::LayoutInputs(bool root) const {
+    LayoutDigest d;
+    d.Add(_anchorMin).Add(_anchorMax).Add(_pivot).Add(_sizeDelta);
+    if (root) return d.Value();
     Vec3 lp = GetTransform().LocalPosition();
-    return LayoutDigest()
-        .Add(_anchorMin)
-        .Add(_anchorMax)
-        .Add(_pivot)
-        .Add(_anchoredPosition)
-        .Add(_sizeDelta)
-        .Add(Vec2{lp.x, lp.y})
-        .Value();
+    return d.Add(_anchoredPosition).Add(Vec2{lp.x, lp.y}).Value();
 }
 
 void RectTransform::SyncTransform() {

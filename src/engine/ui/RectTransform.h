@@ -68,8 +68,9 @@ public:
     // Writes the pivot position into the Transform's local position (after taking in any move
     // made through the Transform).
     void SyncTransform();
-    // A digest of its own values, a move made through the Transform included.
-    uint64_t LayoutInputs() const;
+    // A digest of its own values, a move made through the Transform included; for the root of a
+    // layout pass without its position, which moves the whole tree and nothing in it.
+    uint64_t LayoutInputs(bool root = false) const;
 
 protected:
     void OnCreate() override;

@@ -9,6 +9,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/LineRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 engine::Vec2 GrappleRope::Direction() const {
@@ -142,20 +143,33 @@ void GrappleRope::DrawPoints(float k) {
     const float now = static_cast<float>(engine::Time::Now());
     const float grown = duration > 0.0f ? engine::Mathf::Clamp01(moveTime / duration) : 1.0f;
 
-    const int count = percision;
-    line->SetPositionCount(count);
+    const int count = std::max(percision, 0);
+    const std::vector<float>& envelope = Envelope(count);
+    _points.resize(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
         const float t = count > 1 ? static_cast<float>(i) / static_cast<float>(count - 1) : 0.0f;
-        const float amplitude = shapeRope.Evaluate(t) * waveSize;
+        const float amplitude = envelope[static_cast<size_t>(i)] * waveSize;
         const float wave = std::sin(now * XTime + t * k);
         const engine::Vec3 base = hand + (anchor - hand) * t;
         const engine::Vec3 p(base.x + perp.x * amplitude * wave, base.y + perp.y * amplitude * wave, base.z);
-        line->SetPosition(i, hand + (p - hand) * grown);
+        _points[static_cast<size_t>(i)] = hand + (p - hand) * grown;
     }
+    line->SetPositions(_points);
     if (engine::SceneObject* head = obj.Get()) {
         head->transform.SetPosition(line->GetPosition(count - 1));
         if (direction.SqrLength() > 0.0f) head->transform.SetRotation(engine::Quat::LookRotation(direction));
     }
+}
+
+const std::vector<float>& GrappleRope::Envelope(int count) {
+    if (static_cast<int>(_envelope.size()) == count && _envelopeCurve == shapeRope) return _envelope;
+    _envelopeCurve = shapeRope;
+    _envelope.resize(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const float t = count > 1 ? static_cast<float>(i) / static_cast<float>(count - 1) : 0.0f;
+        _envelope[static_cast<size_t>(i)] = shapeRope.Evaluate(t);
+    }
+    return _envelope;
 }
 
 void GrappleRope::Register(engine::Registry& r) {

@@ -11,6 +11,8 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Math.h"
 
+#include <vector>
+
 namespace engine {
 class Registry;
 class LineRenderer;
@@ -96,7 +98,15 @@ private:
     // Rebuilds the line with spatial frequency k.
     void DrawPoints(float k);
 
+    // The envelope at each line point, kept while the point count and the curve stay the same.
+    const std::vector<float>& Envelope(int count);
+
     // The anchor in the hit object's space, and its latest world position.
     engine::Vec3 _anchorLocal;
     engine::Vec3 _anchorWorld;
+    // The curve the envelope was sampled from, and the samples.
+    engine::AnimationCurve _envelopeCurve;
+    std::vector<float> _envelope;
+    // The line's points as they are built each frame.
+    std::vector<engine::Vec3> _points;
 };
