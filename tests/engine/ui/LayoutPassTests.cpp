@@ -69,6 +69,39 @@ TEST_F(LayoutPassTest, AnUnchangedCanvasIsNotLaidOutAgainUntilSomethingInItChang
     EXPECT_NEAR(Left(*items[1]), 150, 1e-3f);
 }
 
+TEST_F(LayoutPassTest, ACanvasCarriedAroundThroughItsTransformIsNotLaidOutAgainAndKeepsItsLayout) {
+    // A world-space bar over a character: something moves the canvas's root every frame.
+    SceneObject* character = world().CreateObject("Character");
+    RectTransform* bar = MakeCanvas("Bar", 0, &character->transform);
+    bar->Owner().GetComponent<Canvas>()->renderMode = RenderMode::WorldSpace;
+    bar->SetSizeDelta({300, 100});
+    RectTransform* fill = MakeRect("Fill", bar, {0, 0}, {100, 100}, {0, 0}, {0, 0}, {0, 0});
+    auto* counter = bar->Owner().AddComponent<PassCounter>();
+    auto* screenCounter = canvas->Owner().AddComponent<PassCounter>();
+    StepFrames(3);
+    const int barPasses = counter->passes;
+    const int screenPasses = screenCounter->passes;
+    const Vec2 fillPlace = fill->AnchoredPosition();
+
+    for (int i = 1; i <= 10; ++i) {
+        bar->GetTransform().SetPosition({0.5f * static_cast<float>(i), 2.0f, -4.0f});
+        bar->GetTransform().SetLocalScale({i % 2 ? -1.0f : 1.0f, 1.0f, 1.0f});
+        StepFrames(1);
+    }
+    EXPECT_EQ(counter->passes, barPasses) << "a move of the whole canvas changes no layout in it";
+    EXPECT_EQ(screenCounter->passes, screenPasses) << "nor in another canvas";
+    EXPECT_NEAR(bar->GetTransform().Position().x, 5.0f, 1e-5f) << "the canvas stays where it was put";
+    EXPECT_EQ(fill->AnchoredPosition(), fillPlace);
+    EXPECT_NEAR(fill->CanvasRect().x, 0.0f, 1e-3f);
+
+    // What changes inside it is still laid out, the moves made since included.
+    fill->SetSizeDelta({50, 100});
+    StepFrames(1);
+    EXPECT_GT(counter->passes, barPasses);
+    EXPECT_NEAR(fill->CanvasRect().width, 50.0f, 1e-3f);
+    EXPECT_NEAR(bar->GetTransform().Position().x, 5.0f, 1e-5f);
+}
+
 struct LayoutChange {
     const char* name;
     std::function<void(LayoutPassTest&)> prepare; // before the row settles

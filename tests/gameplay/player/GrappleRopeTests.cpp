@@ -7,6 +7,8 @@
 #include "engine/render/LineRenderer.h"
 #include "gameplay/player/GrappleRope.h"
 
+#include <cmath>
+
 using namespace engine;
 
 namespace {
@@ -124,6 +126,33 @@ TEST_F(GrappleRopeTest, TheLineGrowsFromTheHandAlongAWave) {
         EXPECT_LE(line->GetPosition(i).x, 10.0f * 0.3f + 1e-3f);
     EXPECT_LT(Vec3::Distance(head->transform.Position(), line->GetPosition(99)), 1e-4f);
     EXPECT_TRUE(head->ActiveSelf());
+}
+
+TEST_F(GrappleRopeTest, AChangedEnvelopeOrPointCountShapesTheLineFromTheNextFrame) {
+    Fire(Target({10, 0, 0}));
+    Frames(5);
+    ASSERT_EQ(line->PositionCount(), 100);
+    // The flat envelope swings the hand's end of the line off the straight line too.
+    EXPECT_GT(std::fabs(line->GetPosition(0).y), 1e-3f);
+
+    // Still over the first fifth of the line, then a full swing.
+    rope->shapeRope = AnimationCurve({{0.0f, 0.0f}, {0.2f, 0.0f}, {0.2f, 1.0f}, {1.0f, 1.0f}});
+    Frames(1);
+    EXPECT_LT(Vec3::Distance(line->GetPosition(0), hand->transform.Position()), 1e-4f)
+        << "no swing at the hand under the new envelope";
+    EXPECT_EQ(line->GetPosition(19).y, 0.0f);
+    EXPECT_GT(std::fabs(line->GetPosition(99).y), 1e-3f);
+
+    // Ten points spread over the same envelope: all but the first two swing.
+    rope->percision = 10;
+    Frames(1);
+    ASSERT_EQ(line->PositionCount(), 10);
+    EXPECT_EQ(line->GetPosition(1).y, 0.0f);
+    int swinging = 0;
+    for (int i = 2; i < 10; ++i)
+        swinging += std::fabs(line->GetPosition(i).y) > 1e-4f;
+    EXPECT_GE(swinging, 6);
+    EXPECT_LT(Vec3::Distance(head->transform.Position(), line->GetPosition(9)), 1e-4f);
 }
 
 TEST_F(GrappleRopeTest, DisablingHidesTheLineAndTheHead) {
