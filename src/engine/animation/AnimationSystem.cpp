@@ -3,21 +3,32 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/World.h"
 
-#include <algorithm>
 
 namespace engine {
 
 void AnimationSystem::Add(Animator& animator) {
-    Ref<Animator> ref(&animator);
-    if (std::find(_animators.begin(), _animators.end(), ref) == _animators.end()) _animators.push_back(ref);
+    if (animator._listedAt != Animator::NotListed) return;
+    animator._listedAt = static_cast<uint32_t>(_animators.size());
+    _animators.emplace_back(&animator);
+    ++_count;
 }
 
+// Leaves a hole, closed at the next pass, so removing one costs the same for any number of them.
 void AnimationSystem::Remove(Animator& animator) {
-    std::erase(_animators, Ref<Animator>(&animator));
+    if (animator._listedAt == Animator::NotListed) return;
+    _animators[animator._listedAt].Reset();
+    animator._listedAt = Animator::NotListed;
+    --_count;
 }
 
 void AnimationSystem::OnAnimate(float deltaTime) {
-    std::erase_if(_animators, [](const Ref<Animator>& a) { return !a; });
+    uint32_t kept = 0;
+    for (const Ref<Animator>& ref : _animators)
+        if (Animator* a = ref.Get()) {
+            a->_listedAt = kept;
+            _animators[kept++] = ref;
+        }
+    _animators.resize(kept);
     // A snapshot: events may enable, disable or create animators.
     _snapshot.assign(_animators.begin(), _animators.end());
     float unscaled = _world.Times().unscaledDeltaTime;

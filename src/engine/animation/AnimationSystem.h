@@ -18,13 +18,15 @@ public:
 
     void Add(Animator& animator);
     void Remove(Animator& animator);
-    int Count() const { return static_cast<int>(_animators.size()); }
+    int Count() const { return _count; }
 
     void OnAnimate(float deltaTime) override;
 
 private:
     World& _world;
+    // In the order they were enabled; one disabled leaves a hole until the next pass.
     std::vector<Ref<Animator>> _animators;
+    int _count = 0;
     std::vector<Ref<Animator>> _snapshot; // kept between frames so a frame allocates nothing
 };
 

@@ -86,6 +86,9 @@ protected:
     void OnDisable() override;
 
 private:
+    friend class AnimationSystem;
+    static constexpr uint32_t NotListed = UINT32_MAX;
+
     struct Layer {
         int state = -1;
         double time = 0.0; // normalised, unwrapped
@@ -133,6 +136,7 @@ private:
     };
     std::unordered_map<const AnimationEvent*, FoundReceivers> _receivers;
     const AnimatorController* _receiversFor = nullptr;
+    uint32_t _listedAt = NotListed; // in the animation system's list
 };
 
 } // namespace engine

@@ -78,6 +78,7 @@ private:
     friend class SceneObject;
     friend struct ComponentCalls;
     friend class TemplateInstantiator;
+    friend class Scheduler;
     enum : uint8_t { SkipPhysics = 1, SkipFrame = 2, SkipLateFrame = 4 };
     static constexpr uint32_t NotHooked = UINT32_MAX;
 
@@ -94,6 +95,10 @@ private:
     bool _hookPending = false;
     // Where it stands in each of the world's hook lists.
     uint32_t _hookAt[3] = {NotHooked, NotHooked, NotHooked};
+    // Its sequences that have not ended and its delayed calls still due, so that stopping them when
+    // it goes searches the scheduler only for components that have some.
+    uint32_t _liveRuns = 0;
+    uint32_t _dueCalls = 0;
 };
 
 // Lets engine systems (physics, UI) call the protected hooks, with the loop's failure guard.

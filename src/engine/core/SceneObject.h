@@ -79,6 +79,7 @@ private:
     bool _activeInHierarchy = false;
     bool _keepAcrossScenes = false;
     bool _inWorld = false;
+    uint32_t _worldIndex = 0; // its place in the world's list of objects
     std::vector<std::unique_ptr<Component>> _components;
     uint64_t _componentsVersion = 0;
     std::shared_ptr<const Template> _source;

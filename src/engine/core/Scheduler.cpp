@@ -56,6 +56,7 @@ SequenceRun& Scheduler::AddRun(Sequence sequence, const Ref<Component>& owner, c
     run->handle = sequence.Release();
     run->owner = owner;
     run->ownerKey = ownerKey;
+    if (Component* c = run->owner.Get()) ++c->_liveRuns;
     run->handle.promise().run = run.get();
     SequenceRun& raw = *run;
     _runById[raw.id] = &raw;
@@ -119,9 +120,14 @@ bool Scheduler::ResumeRun(SequenceRun& run) {
     return true;
 }
 
+void Scheduler::Ended(SequenceRun& run) {
+    run.finished = true;
+    if (Component* c = run.owner.Get()) --c->_liveRuns;
+}
+
 void Scheduler::FinishRun(SequenceRun& run) {
     if (run.finished) return;
-    run.finished = true;
+    Ended(run);
     if (run.handle) {
         run.handle.destroy();
         run.handle = {};
@@ -145,7 +151,7 @@ void Scheduler::DestroyRun(SequenceRun* run) {
         return;
     }
     if (run->child) DestroyRun(run->child);
-    run->finished = true;
+    Ended(*run);
     if (run->handle) {
         run->handle.destroy();
         run->handle = {};
@@ -166,6 +172,7 @@ void Scheduler::StopSequence(uint64_t id) {
 }
 
 void Scheduler::StopSequencesOf(const Component& owner) {
+    if (owner._liveRuns == 0) return;
     for (auto& run : _runs)
         if (!run->finished && run->ownerKey == &owner && !run->parent) DestroyRun(run.get());
 }
@@ -183,7 +190,7 @@ void Scheduler::EndAll() {
     for (auto& run : _runs)
         if (!run->finished && run->handle) {
             run->handle.destroy();
-            run->finished = true;
+            Ended(*run);
         }
     _runs.clear();
     _runById.clear();
@@ -273,15 +280,24 @@ void Scheduler::AddDelayedCall(Component& owner, const std::string& method, floa
     call->due = _time.time + std::max(0.0f, delay);
     call->repeat = repeatRate;
     call->addedFrame = _time.frameCount;
+    ++owner._dueCalls;
     _delayed.push_back(std::move(call));
 }
 
+void Scheduler::Cancel(DelayedCall& call) {
+    if (call.cancelled) return;
+    call.cancelled = true;
+    if (Component* c = call.owner.Get()) --c->_dueCalls;
+}
+
 void Scheduler::CancelDelayedCalls(const Component& owner, const std::string* method) {
+    if (owner._dueCalls == 0) return;
     for (auto& d : _delayed)
-        if (d->key == &owner && (!method || d->method == *method)) d->cancelled = true;
+        if (d->key == &owner && (!method || d->method == *method)) Cancel(*d);
 }
 
 bool Scheduler::HasDelayedCall(const Component& owner, const std::string& method) const {
+    if (owner._dueCalls == 0) return false;
     for (auto& d : _delayed)
         if (!d->cancelled && d->key == &owner && d->method == method && d->owner) return true;
     return false;
@@ -301,7 +317,7 @@ void Scheduler::RunDelayedCalls() {
         if (d->repeat > 0.0f)
             d->due += d->repeat;
         else
-            d->cancelled = true;
+            Cancel(*d);
         if (d->registryRevision != Registry::Instance().Revision()) {
             d->self = c->Type()->fromComponent(c);
             d->resolved = c->Type()->FindMethod(d->method, d->self);

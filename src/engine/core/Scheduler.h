@@ -49,6 +49,9 @@ private:
     bool ResumeRun(SequenceRun& run);
     void FinishRun(SequenceRun& run);
     void DestroyRun(SequenceRun* run);
+    // Marks the run ended and no longer counted on its owner.
+    void Ended(SequenceRun& run);
+    void Cancel(DelayedCall& call);
     SequenceRun& AddRun(Sequence sequence, const Ref<Component>& owner, const Component* ownerKey);
 
     const TimeState& _time;

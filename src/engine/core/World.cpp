@@ -46,9 +46,11 @@ World::~World() {
     // Sequences end first: OnDisable of the objects below may still ask to stop them. Objects go
     // before the systems, since their OnDestroy may still talk to them.
     _scheduler.EndAll();
-    std::vector<SceneObject*> roots = _roots;
-    for (SceneObject* r : roots)
-        if (_objects.count(r)) DestroyTree(*r);
+    for (auto& s : _systems)
+        s->OnWorldEnd();
+    std::vector<Ref<SceneObject>> roots(_roots.begin(), _roots.end());
+    for (const Ref<SceneObject>& r : roots)
+        if (SceneObject* root = r.Get()) DestroyTree(*root);
     _objects.clear();
     _systemsByType.clear();
     while (!_systems.empty())
@@ -69,7 +71,18 @@ World* World::CurrentOrNull() {
 
 void World::RegisterObject(SceneObject* object) {
     object->_inWorld = true;
-    _objects.emplace(object, std::unique_ptr<SceneObject>(object));
+    object->_worldIndex = static_cast<uint32_t>(_objects.size());
+    _objects.emplace_back(object);
+}
+
+void World::ReleaseObject(SceneObject& object) {
+    const uint32_t at = object._worldIndex;
+    std::unique_ptr<SceneObject> owned = std::move(_objects[at]);
+    if (at + 1 < _objects.size()) {
+        _objects[at] = std::move(_objects.back());
+        _objects[at]->_worldIndex = at;
+    }
+    _objects.pop_back();
 }
 
 void World::RegisterComponent(Component* c) {
@@ -181,7 +194,7 @@ void World::DisableComponent(Component& c) {
     if (!c._enabledCalled) return;
     ++_treeVersion;
     c._enabledCalled = false;
-    _startable.erase(&c);
+    if (!c._started) _startable.erase(&c);
     GuardedCall(c, "OnDisable", [&] { c.OnDisable(); });
 }
 
@@ -263,11 +276,12 @@ void World::DestroyTree(SceneObject& root) {
         refs.emplace_back(&n);
         return WalkStep::Into;
     });
+    std::vector<Ref<Component>> comps;
     for (auto& ref : refs) {
         SceneObject* n = ref.Get();
         if (!n) continue;
         n->_destroying = true;
-        std::vector<Ref<Component>> comps;
+        comps.clear();
         for (auto& c : n->_components)
             comps.emplace_back(c.get());
         for (auto& cref : comps) {
@@ -288,13 +302,14 @@ void World::DestroyTree(SceneObject& root) {
         SceneObject* n = it->Get();
         if (!n) continue;
         for (auto& c : n->_components) {
-            _startable.erase(c.get());
+            // Only an enabled component that has not started waits to start.
+            if (c->_enabledCalled && !c->_started) _startable.erase(c.get());
             Unhook(*c);
         }
         n->_components.clear();
         n->transform._children.clear();
         n->transform._parent = nullptr;
-        _objects.erase(n);
+        ReleaseObject(*n);
     }
 }
 
@@ -310,7 +325,7 @@ void World::DestroyComponent(Component& c) {
         GuardedCall(c, "OnDestroy", [&] { c.OnDestroy(); });
     }
     if (!ref) return;
-    _startable.erase(&c);
+    if (c._enabledCalled && !c._started) _startable.erase(&c);
     Unhook(c);
     SceneObject& owner = c.Owner();
     ++owner._componentsVersion;
@@ -453,9 +468,9 @@ void World::PerformSceneLoad() {
 }
 
 void World::ReplaceScene(const std::string& name, std::shared_ptr<const Template> scene) {
-    std::vector<SceneObject*> roots = _roots;
-    for (SceneObject* r : roots)
-        if (_objects.count(r) && !r->_keepAcrossScenes) DestroyTree(*r);
+    std::vector<Ref<SceneObject>> roots(_roots.begin(), _roots.end());
+    for (const Ref<SceneObject>& r : roots)
+        if (SceneObject* root = r.Get(); root && !root->_keepAcrossScenes) DestroyTree(*root);
     _sceneName = name;
     TemplateInstantiator(*this).InstantiateScene(*scene);
 }

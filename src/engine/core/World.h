@@ -138,6 +138,8 @@ private:
     void PerformSceneLoad();
 
     void RegisterObject(SceneObject* object);
+    // Frees the object itself (its subtree is freed by then); the last object takes its place.
+    void ReleaseObject(SceneObject& object);
     void RegisterComponent(Component* component);
     void ChangeActivation(SceneObject& object, bool active);
     void CreateAndEnable(Component& c);
@@ -156,7 +158,8 @@ private:
     bool _ticking = false;
     std::string _sceneName;
 
-    std::unordered_map<SceneObject*, std::unique_ptr<SceneObject>> _objects;
+    // Every object of the world, in no order; each knows its place, so freeing one costs O(1).
+    std::vector<std::unique_ptr<SceneObject>> _objects;
     std::vector<SceneObject*> _roots;
     // Per frame hook (physics step, frame, late frame), the enabled components that may still want
     // it, in execution order; one drops out once it turns out not to override the hook or the next

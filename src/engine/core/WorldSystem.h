@@ -20,6 +20,9 @@ public:
     virtual void OnDraw() {}
     // Before the deferred destroys of the frame are carried out.
     virtual void OnEndOfFrame() {}
+    // The world is being destroyed: its objects go next (their OnDisable and OnDestroy still run),
+    // then the systems. What a system keeps only for later frames may go in bulk here.
+    virtual void OnWorldEnd() {}
 };
 
 } // namespace engine

@@ -65,7 +65,8 @@ private:
     int _child = 0;
     int _hops = 0; // parents between this object and its body's object
     uint32_t _index = 0;
-    int _scanIndex = -1; // in the system's list of watched colliders
+    uint64_t _joinOrder = 0; // when it joined, counted from the world's start; 0 while out
+    int _scanIndex = -1;     // in the system's list of watched colliders
     uint32_t _seenChange = ~0u;
     int _seenLayer = 0;
     Vec3 _builtScale;

@@ -42,7 +42,7 @@ Collision MakeCollision(Collider& other) {
 // The colliders' join order, not their table slots: slots are handed back and out again in an order
 // that depends on what the process did before, and the calls are sent in key order.
 ContactTracker::Key ContactTracker::MakeKey(const Collider& a, const Collider& b) const {
-    uint64_t ka = _system.JoinOrder(a), kb = _system.JoinOrder(b);
+    uint64_t ka = a._joinOrder, kb = b._joinOrder;
     return ka < kb ? Key{ka, kb} : Key{kb, ka};
 }
 
@@ -151,7 +151,7 @@ void ContactTracker::Update(btDispatcher& dispatcher) {
                 lastA = ca;
                 lastB = cb;
                 Key key = MakeKey(*ca, *cb);
-                flip = key.first != _system.JoinOrder(*ca);
+                flip = key.first != ca->_joinOrder;
                 bool trigger = ca->IsTrigger() || cb->IsTrigger();
                 auto it = _lookup.find(key);
                 if (it == _lookup.end()) {

@@ -182,13 +182,12 @@ void PhysicsSystem::AddCollider(Collider& c) {
     c._registered = true;
     c._index = static_cast<uint32_t>(_colliders.size());
     _colliders.push_back(&c);
-    _joinOrder[&c] = ++_joined;
+    c._joinOrder = ++_joined;
     Replace(c);
 }
 
 uint64_t PhysicsSystem::JoinOrder(const Collider& c) const {
-    auto it = _joinOrder.find(&c);
-    return it == _joinOrder.end() ? 0 : it->second;
+    return c._joinOrder;
 }
 
 void PhysicsSystem::RemoveCollider(Collider& c) {
@@ -198,7 +197,7 @@ void PhysicsSystem::RemoveCollider(Collider& c) {
     if (!c._registered) return; // an exit call took it out already
     c._registered = false;
     _colliders[c._index] = nullptr;
-    _joinOrder.erase(&c);
+    c._joinOrder = 0;
     _holes = true;
     Detach(c);
 }
@@ -832,6 +831,14 @@ void PhysicsSystem::WakeAround(btCollisionObject& object) {
     // Bodies resting on it touch it within Bullet's contact margin.
     btVector3 margin(0.05f, 0.05f, 0.05f);
     WakeBodies(min - margin, max + margin);
+}
+
+void PhysicsSystem::OnWorldEnd() {
+    // Bullet searches every pair for each object it removes; with none left, each removal is cheap.
+    struct RemoveAll final : btOverlapCallback {
+        bool processOverlap(btBroadphasePair&) override { return true; }
+    } removeAll;
+    _dynamics->getPairCache()->processAllOverlappingPairs(&removeAll, _dispatcher.get());
 }
 
 void PhysicsSystem::OnSimulate(float step) {

@@ -53,6 +53,8 @@ public:
     static PhysicsSystem* Current();
 
     void OnSimulate(float step) override;
+    // Empties Bullet's pair cache at once, so the removals that follow do not each search it.
+    void OnWorldEnd() override;
 
     Vec3 Gravity() const { return _gravity; }
     void SetGravity(const Vec3& gravity);
@@ -141,7 +143,6 @@ private:
     // Registered components in registration order; a removed one leaves a null until the next
     // compaction, so removal costs the same for any number of them.
     std::vector<Collider*> _colliders;
-    std::unordered_map<const Collider*, uint64_t> _joinOrder;
     uint64_t _joined = 0;
     std::vector<RigidBody*> _bodies;
     std::vector<BallJoint*> _joints;
