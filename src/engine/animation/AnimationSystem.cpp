@@ -3,7 +3,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/World.h"
 
-
 namespace engine {
 
 void AnimationSystem::Add(Animator& animator) {

@@ -303,6 +303,37 @@ TEST_F(Lifecycle, DestroyNowFromAHookFreesOtherObjectsAtOnce) {
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 
+// A world of its own, so the test sees the whole of its teardown.
+TEST_F(Lifecycle, AWorldGoesRootByRootEachDisabledThenDestroyedAndFreedBeforeTheNext) {
+    Ref<SceneObject> a, c;
+    bool aGoneBeforeB = false;
+    {
+        World doomed(std::make_shared<ManualClock>());
+        auto make = [&](const std::string& name, Transform* parent = nullptr) {
+            Probe* p = doomed.CreateObject(name, parent)->AddComponent<Probe>();
+            p->label = name;
+            return p;
+        };
+        Probe* pa = make("A");
+        a = &pa->Owner();
+        make("A1", &pa->GetTransform());
+        Probe* pb = make("B");
+        c = &make("C")->Owner();
+        // Another root freed from a hook of the teardown gets its calls once and is passed over.
+        pb->onDisable = [&](Probe& self) {
+            aGoneBeforeB = !a;
+            self.GetWorld().DestroyNow(c.Get());
+        };
+        journal.lines.clear();
+    }
+    EXPECT_EQ(journal.lines,
+              (std::vector<std::string>{"A.OnDisable", "A1.OnDisable", "A.OnDestroy", "A1.OnDestroy",
+                                        "B.OnDisable", "C.OnDisable", "C.OnDestroy", "B.OnDestroy"}));
+    EXPECT_TRUE(aGoneBeforeB);
+    EXPECT_FALSE(c);
+    EXPECT_EQ(&World::Current(), &world());
+}
+
 // Adds a component of its own kind on a new object from every OnStart, without end.
 class Breeder : public Component {
 public:
