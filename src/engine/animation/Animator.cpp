@@ -291,10 +291,12 @@ void Animator::RunTransitions(int layer) {
     const AnimatorState* state = StateOf(layer);
     if (!state) return;
     const Layer& l = _layers[static_cast<size_t>(layer)];
-    for (const AnimatorTransition& t : _controller->transitions) {
-        int to = _controller->FindState(t.to);
+    const auto& routes = _controller->Routes();
+    for (size_t i = 0; i < routes.size(); ++i) {
+        const AnimatorTransition& t = _controller->transitions[i];
+        const int to = routes[i].to;
         if (to < 0 || _controller->states[static_cast<size_t>(to)].layer != layer) continue;
-        if (t.from.empty() ? to == l.state : t.from != state->name) continue;
+        if (routes[i].from < 0 ? to == l.state : routes[i].from != _controller->NameOf(l.state)) continue;
         if (t.exitTime >= 0.0f && l.time < t.exitTime) continue;
         if (!t.trigger.empty() && !_parameters.ConsumeTrigger(t.trigger)) continue;
         Enter(layer, to, 0.0, t.duration, 0.0f);

@@ -75,6 +75,12 @@ void AnimatorController::Prepare(const std::string& source) {
             return Log::Error(where, ": needs a trigger or an exit time"), true;
         return false;
     });
+    _names.clear();
+    for (const AnimatorState& s : states)
+        _names.push_back(FindState(s.name));
+    _routes.clear();
+    for (const AnimatorTransition& t : transitions)
+        _routes.push_back({FindState(t.to), t.from.empty() ? -1 : FindState(t.from)});
 }
 
 int AnimatorController::FindState(const std::string& stateName, int layer) const {

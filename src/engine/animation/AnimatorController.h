@@ -36,6 +36,14 @@ public:
     // Index into `states`, or -1. A layer below 0 searches every layer.
     int FindState(const std::string& stateName, int layer = -1) const;
     int DefaultState(int layer) const;
+    // Transition i's target state and the state it leaves (-1: any), found by name in Prepare; a
+    // state is told by the first state of its name, so one name in two layers counts as one.
+    struct Route {
+        int to = -1;
+        int from = -1;
+    };
+    const std::vector<Route>& Routes() const { return _routes; }
+    int NameOf(int state) const { return _names[static_cast<size_t>(state)]; }
 
     static std::shared_ptr<AnimatorController> LoadFromResources(const std::string& path);
     static void Register(Registry& registry);
@@ -46,6 +54,8 @@ private:
     std::map<std::string, int> _byName; // first state of that name in any layer
     std::vector<int> _defaults;         // per layer
     int _layerCount = 0;
+    std::vector<Route> _routes; // per transition
+    std::vector<int> _names;    // per state: the first state of its name
 };
 
 } // namespace engine
