@@ -90,12 +90,12 @@ const FieldIndex& IndexOf(const TypeInfo& info, bool rebuild) {
 
 } // namespace
 
-bool ReadFields(const TypeInfo& info, void* self, const Json& object, ReadContext& ctx,
-                std::initializer_list<const char*> reserved) {
+FieldPlan PlanFields(const TypeInfo& info, const Json& object, std::initializer_list<const char*> reserved) {
+    FieldPlan plan;
+    if (!object.is_object()) return plan; // nothing names a field
     auto isReserved = [&](const std::string& key) {
         return std::any_of(reserved.begin(), reserved.end(), [&](const char* r) { return key == r; });
     };
-    if (!object.is_object()) return true; // nothing names a field
     struct Found {
         const FieldSlot* slot;
         const Json* value;
@@ -123,27 +123,44 @@ bool ReadFields(const TypeInfo& info, void* self, const Json& object, ReadContex
         return true;
     };
     if (!match(IndexOf(info, false)) || !unknown.empty()) match(IndexOf(info, true));
-    // In registration order, base type first, each with `self` as the type that declared it.
     std::sort(found.begin(), found.end(),
               [](const Found& a, const Found& b) { return a.slot->order < b.slot->order; });
+    plan.steps.reserve(found.size());
+    for (const Found& f : found)
+        plan.steps.push_back({f.slot->field, f.slot->depth, f.value});
+    for (const std::string* key : unknown)
+        plan.unknown.push_back(*key);
+    return plan;
+}
+
+bool ApplyFields(const TypeInfo& info, const FieldPlan& plan, void* self, ReadContext& ctx) {
     bool ok = true;
     const std::string outer = ctx.field;
-    for (const Found& f : found) {
+    for (const FieldPlan::Step& step : plan.steps) {
+        // Each field is read with `self` as the type that declared it.
         void* typed = self;
         const TypeInfo* t = &info;
-        for (int d = 0; d < f.slot->depth && t; ++d, t = t->base)
+        for (int d = 0; d < step.depth && t; ++d, t = t->base)
             if (t->base && t->toBase) typed = t->toBase(typed);
-        const std::string& name = f.slot->field->name;
-        ctx.field = outer.empty() ? name : outer + "." + name;
-        ok = f.slot->field->read(typed, *f.value, ctx) && ok;
+        const std::string& name = step.field->name;
+        if (outer.empty())
+            ctx.field = name;
+        else
+            ctx.field = outer + "." + name;
+        ok = step.field->read(typed, *step.value, ctx) && ok;
     }
     ctx.field = outer;
 
     if (!ctx.warnUnknownFields) return ok;
-    for (const std::string* key : unknown)
+    for (const std::string& key : plan.unknown)
         Log::Warning(ctx.Where(), "unknown ", info.isComponent ? info.name + " " : std::string(), "field \"",
-                     ctx.Below(*key), "\" ignored");
+                     ctx.Below(key), "\" ignored");
     return ok;
+}
+
+bool ReadFields(const TypeInfo& info, void* self, const Json& object, ReadContext& ctx,
+                std::initializer_list<const char*> reserved) {
+    return ApplyFields(info, PlanFields(info, object, reserved), self, ctx);
 }
 
 Json WriteRecord(std::type_index type, const void* self) {

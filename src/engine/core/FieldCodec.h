@@ -54,6 +54,20 @@ struct ReadContext {
 };
 
 struct TypeInfo;
+struct FieldInfo;
+
+// The members of one JSON object matched to the registered fields of a type, so that reading the
+// object again (a template's component at each instance) costs only the reads themselves. It points
+// into the JSON and into the registry, and holds while both stay as they are.
+struct FieldPlan {
+    struct Step {
+        const FieldInfo* field = nullptr;
+        int depth = 0; // how many bases up the field was declared
+        const Json* value = nullptr;
+    };
+    std::vector<Step> steps;          // in registration order, base type first
+    std::vector<std::string> unknown; // members that name no field
+};
 
 namespace detail {
 bool ReadRecord(std::type_index type, void* self, const Json& value, ReadContext& ctx);
@@ -62,6 +76,9 @@ bool ReadRecord(std::type_index type, void* self, const Json& value, ReadContext
 // that names no field is warned about.
 bool ReadFields(const TypeInfo& info, void* self, const Json& object, ReadContext& ctx,
                 std::initializer_list<const char*> reserved = {});
+// ReadFields in two halves: matching the members to fields, and reading them by that match.
+FieldPlan PlanFields(const TypeInfo& info, const Json& object, std::initializer_list<const char*> reserved = {});
+bool ApplyFields(const TypeInfo& info, const FieldPlan& plan, void* self, ReadContext& ctx);
 Json WriteRecord(std::type_index type, const void* self);
 bool EnumFromJson(std::type_index type, const Json& value, int& out, ReadContext& ctx);
 Json EnumToJson(std::type_index type, int value);

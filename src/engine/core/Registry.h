@@ -22,6 +22,7 @@
 #include <tuple>
 #include <type_traits>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -187,8 +188,9 @@ private:
     TypeInfo& Add(const std::string& name, std::type_index type);
     std::map<std::string, std::unique_ptr<TypeInfo>> _byName;
     uint64_t _revision = 0;
-    std::map<std::type_index, TypeInfo*> _byType;
-    std::map<std::type_index, std::vector<std::pair<std::string, int>>> _enums;
+    // Hashed: every component added and every enum field read looks its type up here.
+    std::unordered_map<std::type_index, TypeInfo*> _byType;
+    std::unordered_map<std::type_index, std::vector<std::pair<std::string, int>>> _enums;
 };
 
 template <typename T> TypeBuilder<T> Registry::Component(const std::string& name) {

@@ -14,19 +14,31 @@
 
 namespace engine {
 
+struct TypeInfo;
+struct FieldPlan;
+
 class Template : public std::enable_shared_from_this<Template> {
 public:
-    Template(std::string source, Json root) : _source(std::move(source)), _root(std::move(root)) {}
+    Template(std::string source, Json root);
+    ~Template();
     const std::string& Source() const { return _source; }
     const Json& Root() const { return _root; }
     const std::string& Name() const;
+
+    // What instantiating needs of a component node of this template, worked out at its first
+    // instance and kept while the registry stays as it was: the type its "type" names (null when no
+    // type has that name), and its members matched to the fields of `type`.
+    const TypeInfo* ComponentType(const Json& node) const;
+    const FieldPlan& ComponentFields(const Json& node, const TypeInfo& type) const;
 
     // Loads "path" as a template; the loader behind Resources::Load<Template>.
     static std::shared_ptr<Template> LoadFromResources(const std::string& path);
 
 private:
+    struct Plans;
     std::string _source;
     Json _root;
+    std::unique_ptr<Plans> _plans;
 };
 
 } // namespace engine

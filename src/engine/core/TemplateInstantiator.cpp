@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace engine {
 
@@ -105,14 +106,12 @@ SceneObject* TemplateInstantiator::Build(const Json& node, const Template& tpl, 
     } onPath{_nesting, pointer.empty()};
     if (onPath.root) _nesting.push_back(&tpl);
     if (node.contains("$template")) {
+        if (outer) return BuildNested(node, tpl, pointer, parent, *outer, depth);
         auto scope = std::make_unique<Scope>();
         scope->source = tpl.Source();
-        Scope* s = outer ? outer : scope.get();
-        SceneObject* o = BuildNested(node, tpl, pointer, parent, *s, depth);
-        if (!outer) {
-            scope->root = o;
-            _scopes.push_back(std::move(scope));
-        }
+        SceneObject* o = BuildNested(node, tpl, pointer, parent, *scope, depth);
+        scope->root = o;
+        _scopes.push_back(std::move(scope));
         return o;
     }
     // A name that is not a text is reported by ApplyObjectKeys.
@@ -123,20 +122,20 @@ SceneObject* TemplateInstantiator::Build(const Json& node, const Template& tpl, 
     object->_sourceNode = pointer;
     ApplyObjectKeys(*object, node, tpl.Source());
 
-    auto scopeHolder = std::make_unique<Scope>();
     Scope* scope = outer;
     if (!scope) {
-        scopeHolder->root = object;
-        scopeHolder->source = tpl.Source();
-        scope = scopeHolder.get();
-        _scopes.push_back(std::move(scopeHolder));
+        auto own = std::make_unique<Scope>();
+        own->root = object;
+        own->source = tpl.Source();
+        scope = own.get();
+        _scopes.push_back(std::move(own));
     }
     if (auto comps = node.find("components"); comps != node.end()) {
         if (!comps->is_array())
             Log::Error(tpl.Source(), ": '", object->transform.Path(), "': components must be an array");
         else
             for (auto& c : *comps)
-                AddComponent(*object, c, *scope);
+                AddComponent(*object, c, tpl, *scope);
     }
     if (auto children = node.find("children"); children != node.end() && children->is_array()) {
         for (size_t i = 0; i < children->size(); ++i)
@@ -181,7 +180,7 @@ SceneObject* TemplateInstantiator::BuildNested(const Json& node, const Template&
 
     if (auto comps = node.find("components"); comps != node.end() && comps->is_array())
         for (auto& c : *comps)
-            AddComponent(*object, c, outer);
+            AddComponent(*object, c, outerTpl, outer);
     if (auto children = node.find("children"); children != node.end() && children->is_array()) {
         for (size_t i = 0; i < children->size(); ++i)
             Build((*children)[i], outerTpl, pointer + "/children/" + std::to_string(i), &object->transform,
@@ -210,7 +209,7 @@ SceneObject* TemplateInstantiator::BuildNested(const Json& node, const Template&
                                    "': no component '", c.key(), "'");
                         continue;
                     }
-                    QueueFields(*comp, c.value(), outer, false);
+                    QueueFields(*comp, c.value(), outerTpl, outer, false);
                 }
             }
         }
@@ -220,24 +219,37 @@ SceneObject* TemplateInstantiator::BuildNested(const Json& node, const Template&
 
 void TemplateInstantiator::ApplyObjectKeys(SceneObject& object, const Json& node, const std::string& source) {
     // A bad value is reported and leaves the object's own (its default, or what the template set).
-    ReadContext ctx;
-    ctx.source = source;
+    ReadContext& ctx = _keys;
+    if (ctx.source != source) ctx.source = source;
     ctx.object = &object.transform;
+    // One pass finds the keys among the node's members; they are applied in this order.
+    enum Key { Name, Tag, Layer, Active, Position, Rotation, Scale, KeyCount };
+    static constexpr std::string_view keyNames[KeyCount] = {"name",     "tag",      "layer", "active",
+                                                            "position", "rotation", "scale"};
+    const Json* at[KeyCount] = {};
+    if (node.is_object())
+        for (auto it = node.begin(); it != node.end(); ++it)
+            for (int k = 0; k < KeyCount; ++k)
+                if (it.key() == keyNames[k]) {
+                    at[k] = &it.value();
+                    break;
+                }
     std::string text;
-    if (auto it = node.find("name"); it != node.end()) {
+    if (const Json* it = at[Name]) {
         ctx.field = "name";
         if (FieldCodec<std::string>::Read(*it, text, ctx)) object.SetName(text);
     }
-    if (auto it = node.find("tag"); it != node.end()) {
+    if (const Json* it = at[Tag]) {
         ctx.field = "tag";
         if (FieldCodec<std::string>::Read(*it, text, ctx)) object.SetTag(text);
     }
-    if (auto it = node.find("layer"); it != node.end()) {
+    if (const Json* it = at[Layer]) {
         ctx.field = "layer";
         int layer = 0;
         if (it->is_string()) {
-            layer = Layers::NameToLayer(it->get<std::string>());
-            if (layer < 0) Log::Warning(ctx.Where(), "unknown layer '", it->get<std::string>(), "'");
+            const std::string& name = it->get_ref<const std::string&>();
+            layer = Layers::NameToLayer(name);
+            if (layer < 0) Log::Warning(ctx.Where(), "unknown layer '", name, "'");
             object.SetLayer(layer < 0 ? 0 : layer);
         } else if (it->is_number_integer() && it->get<int64_t>() >= 0 && it->get<int64_t>() <= 31) {
             object.SetLayer(it->get<int>());
@@ -245,20 +257,20 @@ void TemplateInstantiator::ApplyObjectKeys(SceneObject& object, const Json& node
             ctx.Error("must be a layer name or a number from 0 to 31");
         }
     }
-    if (auto it = node.find("active"); it != node.end()) {
+    if (const Json* it = at[Active]) {
         ctx.field = "active";
         FieldCodec<bool>::Read(*it, object._activeSelf, ctx);
     }
     Vec3 v;
-    if (auto it = node.find("position"); it != node.end()) {
+    if (const Json* it = at[Position]) {
         ctx.field = "position";
         if (FieldCodec<Vec3>::Read(*it, v, ctx)) object.transform._localPosition = v;
     }
-    if (auto it = node.find("rotation"); it != node.end()) {
+    if (const Json* it = at[Rotation]) {
         ctx.field = "rotation";
         if (FieldCodec<Vec3>::Read(*it, v, ctx)) object.transform._localRotation = Quat::Euler(v);
     }
-    if (auto it = node.find("scale"); it != node.end()) {
+    if (const Json* it = at[Scale]) {
         ctx.field = "scale";
         float uniform = 1.0f;
         if (it->is_number()) {
@@ -272,56 +284,67 @@ void TemplateInstantiator::ApplyObjectKeys(SceneObject& object, const Json& node
     object.transform.MarkDirty();
 }
 
-void TemplateInstantiator::AddComponent(SceneObject& object, const Json& node, Scope& scope) {
-    if (!node.is_object() || !node.contains("type") || !node["type"].is_string()) {
+void TemplateInstantiator::AddComponent(SceneObject& object, const Json& node, const Template& tpl,
+                                        Scope& scope) {
+    auto typeName = node.is_object() ? node.find("type") : node.end();
+    if (typeName == node.end() || !typeName->is_string()) {
         Log::Error(scope.source, ": object '", object.transform.Path(), "': a component needs a \"type\"");
         return;
     }
-    std::string type = node["type"].get<std::string>();
-    std::unique_ptr<Component> c = Registry::Instance().Create(type);
+    const TypeInfo* type = tpl.ComponentType(node);
+    std::unique_ptr<Component> c = type && type->makeComponent ? type->makeComponent() : nullptr;
     if (!c) {
-        Log::Warning(scope.source, ": object '", object.transform.Path(), "': unknown component type '", type,
+        const std::string& name = typeName->get_ref<const std::string&>();
+        Log::Warning(scope.source, ": object '", object.transform.Path(), "': unknown component type '", name,
                      "'; an inert placeholder stands in");
         auto missing = std::make_unique<MissingComponent>();
-        missing->typeName = type;
+        missing->typeName = name;
         c = std::move(missing);
     }
     // The object is not active yet, so this only sets the component up; OnCreate comes with Finish.
     Component* raw = object.Add(std::move(c));
     if (auto it = node.find("enabled"); it != node.end() && it->is_boolean()) raw->_enabled = it->get<bool>();
-    if (raw->_type) QueueFields(*raw, node, scope, true);
+    if (raw->_type) QueueFields(*raw, node, tpl, scope, true);
 }
 
-void TemplateInstantiator::QueueFields(Component& c, const Json& fields, Scope& scope, bool skipReserved) {
-    _pending.push_back({&c, &fields, &scope, skipReserved});
+void TemplateInstantiator::QueueFields(Component& c, const Json& fields, const Template& tpl, Scope& scope,
+                                       bool skipReserved) {
+    if (_pending.empty()) _pending.reserve(64);
+    _pending.push_back({&c, &fields, &tpl, &scope, skipReserved});
 }
 
 void TemplateInstantiator::ReadQueuedFields() {
     // Taken whole first: a field read never instantiates, but an OnCreate that runs after may.
     std::vector<PendingFields> pending = std::move(_pending);
     _pending.clear();
-    for (const PendingFields& p : pending)
-        ReadFields(p);
+    // One context serves every component, so its texts are not made again for each.
+    ReadContext ctx;
+    const Scope* scope = nullptr;
+    ctx.resolveObject = [this, &scope](const std::string& path) { return Resolve(*scope, path); };
+    for (const PendingFields& p : pending) {
+        if (p.scope != scope) {
+            scope = p.scope;
+            ctx.source = scope->source;
+        }
+        ReadFields(p, ctx);
+    }
     _scopes.clear();
     _held.clear();
     _refused.clear();
 }
 
-void TemplateInstantiator::ReadFields(const PendingFields& pending) {
+void TemplateInstantiator::ReadFields(const PendingFields& pending, ReadContext& ctx) {
     Component& c = *pending.component;
     if (!c.Type()) return;
-    ReadContext ctx;
-    ctx.source = pending.scope->source;
     ctx.object = &c.Owner().transform;
-    const Scope* scope = pending.scope;
-    ctx.resolveObject = [this, scope](const std::string& path) { return Resolve(*scope, path); };
     const Json& fields = *pending.fields;
     if (auto it = fields.find("enabled"); it != fields.end() && !pending.skipReserved) {
         ctx.field = "enabled";
         FieldCodec<bool>::Read(*it, c._enabled, ctx);
         ctx.field.clear();
     }
-    detail::ReadFields(*c.Type(), c.Type()->fromComponent(&c), fields, ctx, {"type", "enabled"});
+    const TypeInfo& type = *c.Type();
+    detail::ApplyFields(type, pending.tpl->ComponentFields(fields, type), type.fromComponent(&c), ctx);
 }
 
 SceneObject* TemplateInstantiator::Resolve(const Scope& scope, const std::string& path) const {

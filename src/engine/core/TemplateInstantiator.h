@@ -3,6 +3,7 @@
 // components' fields, so a $ref finds its object at once and nothing holds an address into a field
 // that a later write may move; then OnCreate and OnEnable of the active part of the tree.
 
+#include "engine/core/FieldCodec.h"
 #include "engine/core/Json.h"
 #include "engine/math/Math.h"
 
@@ -42,6 +43,7 @@ private:
     struct PendingFields {
         Component* component;
         const Json* fields;
+        const Template* tpl; // the template `fields` belongs to, which keeps its plan
         Scope* scope;
         bool skipReserved;
     };
@@ -51,17 +53,18 @@ private:
     SceneObject* BuildNested(const Json& node, const Template& outerTpl, const std::string& pointer,
                              Transform* parent, Scope& outer, int depth);
     void ApplyObjectKeys(SceneObject& object, const Json& node, const std::string& source);
-    void AddComponent(SceneObject& object, const Json& node, Scope& scope);
-    void QueueFields(Component& c, const Json& fields, Scope& scope, bool skipReserved);
+    void AddComponent(SceneObject& object, const Json& node, const Template& tpl, Scope& scope);
+    void QueueFields(Component& c, const Json& fields, const Template& tpl, Scope& scope, bool skipReserved);
     // The second pass: reads the queued fields, then lets go of the scopes of this instantiation.
     void ReadQueuedFields();
-    void ReadFields(const PendingFields& pending);
+    void ReadFields(const PendingFields& pending, ReadContext& ctx);
     SceneObject* Resolve(const Scope& scope, const std::string& path) const;
     SceneObject* NewObject(const std::string& name, Transform* parent);
     // Places the built tree, resolves its $refs and activates it.
     SceneObject* Finish(SceneObject* top, Transform* parent, const Vec3* position, const Quat* rotation);
 
     World& _world;
+    ReadContext _keys; // for the object keys of every node, so its texts are not made again for each
     std::vector<PendingFields> _pending;
     std::vector<std::unique_ptr<Scope>> _scopes;
     std::vector<std::shared_ptr<const Template>> _held; // nested templates, until their fields are read

@@ -191,6 +191,54 @@ TEST_F(Templates, AFieldTheTypeLacksIsOneWarningNamingItsPath) {
                              LogLevel::Warning));
 }
 
+// What a template's first instance works out is kept; every instance still reports what is wrong.
+TEST_F(Templates, EveryInstanceReportsItsBadValuesAndUnknownFieldsAgain) {
+    Write("Odd", R"({"name": "Odd", "components": [{"type": "Holder", "count": "many", "cuont": 2,
+                     "speed": 1.5}, {"type": "NoSuchType"}]})");
+    auto tpl = Resources::Load<Template>("Odd");
+    for (int copy = 1; copy <= 2; ++copy) {
+        Holder* h = world().Instantiate(*tpl)->GetComponent<Holder>();
+        EXPECT_EQ(h->count, 1);
+        EXPECT_FLOAT_EQ(h->speed, 1.5f);
+        EXPECT_EQ(log.Count(LogLevel::Error), copy);
+        EXPECT_EQ(log.Count(LogLevel::Warning), 2 * copy);
+    }
+    EXPECT_TRUE(log.Contains(root + "/Odd.json: object 'Odd': field \"count\" must be a whole number",
+                             LogLevel::Error));
+    EXPECT_TRUE(log.Contains("unknown Holder field \"cuont\" ignored", LogLevel::Warning));
+    EXPECT_TRUE(log.Contains("unknown component type 'NoSuchType'", LogLevel::Warning));
+}
+
+class Later : public Component {
+public:
+    int level = 0;
+};
+
+// A type registered again (or for the first time) after a template was instantiated is what the
+// template's next instance reads, through the template already loaded.
+TEST_F(Templates, AnInstanceReadsTheRegistrationsAsTheyAreNow) {
+    Write("Again", R"({"name": "Again", "components": [{"type": "Holder", "count": 3, "text": "t"},
+                       {"type": "Later", "level": 4}]})");
+    auto tpl = Resources::Load<Template>("Again");
+    SceneObject* first = world().Instantiate(*tpl);
+    EXPECT_EQ(first->GetComponent<Holder>()->count, 3);
+    EXPECT_TRUE(first->GetComponent<MissingComponent>());
+
+    Registry::Instance()
+        .Component<Holder>("Holder")
+        .Field("text", &Holder::text)
+        .Field("tally", &Holder::count);
+    Registry::Instance().Component<Later>("Later").Field("level", &Later::level);
+    log.Clear();
+    SceneObject* second = world().Instantiate(*tpl);
+    EXPECT_EQ(second->GetComponent<Holder>()->count, 1);
+    EXPECT_EQ(second->GetComponent<Holder>()->text, "t");
+    EXPECT_TRUE(log.Contains("unknown Holder field \"count\" ignored", LogLevel::Warning));
+    ASSERT_TRUE(second->GetComponent<Later>());
+    EXPECT_EQ(second->GetComponent<Later>()->level, 4);
+    EXPECT_FALSE(second->GetComponent<MissingComponent>());
+}
+
 TEST_F(Templates, MessagesNameTheAssetRootInUse) {
     root = dataDir + "/content";
     Resources::SetRoot(root);
