@@ -77,7 +77,8 @@ bool ReadRecord(std::type_index type, void* self, const Json& value, ReadContext
 bool ReadFields(const TypeInfo& info, void* self, const Json& object, ReadContext& ctx,
                 std::initializer_list<const char*> reserved = {});
 // ReadFields in two halves: matching the members to fields, and reading them by that match.
-FieldPlan PlanFields(const TypeInfo& info, const Json& object, std::initializer_list<const char*> reserved = {});
+FieldPlan PlanFields(const TypeInfo& info, const Json& object,
+                     std::initializer_list<const char*> reserved = {});
 bool ApplyFields(const TypeInfo& info, const FieldPlan& plan, void* self, ReadContext& ctx);
 Json WriteRecord(std::type_index type, const void* self);
 bool EnumFromJson(std::type_index type, const Json& value, int& out, ReadContext& ctx);
