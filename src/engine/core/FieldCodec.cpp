@@ -67,17 +67,25 @@ std::vector<std::pair<const FieldInfo*, size_t>> FieldLists(const TypeInfo& info
     return lists;
 }
 
+// FieldLists(info) == built, without making the lists: records are read at every instance.
+bool BuiltFrom(const TypeInfo& info, const std::vector<std::pair<const FieldInfo*, size_t>>& built) {
+    size_t i = 0;
+    for (const TypeInfo* t = &info; t; t = t->base, ++i)
+        if (i == built.size() || built[i].first != t->fields.data() || built[i].second != t->fields.size())
+            return false;
+    return i == built.size();
+}
+
 // Built once per type, so a template's component costs a look-up per member it names rather than
 // a search per field the type has.
 const FieldIndex& IndexOf(const TypeInfo& info, bool rebuild) {
     static std::mutex mutex;
     static std::unordered_map<const TypeInfo*, FieldIndex> indices;
-    auto lists = FieldLists(info);
     std::lock_guard lock(mutex);
     FieldIndex& index = indices[&info];
-    if (!rebuild && index.built == lists) return index;
+    if (!rebuild && BuiltFrom(info, index.built)) return index;
     index.byName.clear();
-    index.built = lists;
+    index.built = FieldLists(info);
     std::vector<const TypeInfo*> chain;
     for (const TypeInfo* t = &info; t; t = t->base)
         chain.push_back(t);

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <unordered_map>
 
 #ifndef WEBROPE_ASSETS_DIR
 #define WEBROPE_ASSETS_DIR "assets"
@@ -18,10 +19,17 @@
 namespace engine {
 
 namespace {
+using Key = std::pair<std::type_index, std::string>;
+struct KeyHash {
+    size_t operator()(const Key& key) const {
+        return key.first.hash_code() ^ (std::hash<std::string>()(key.second) * 31);
+    }
+};
 struct State {
     std::mutex mutex;
     std::string root;
-    std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> cache;
+    // Hashed: a template's instance looks up each nested template and asset it names.
+    std::unordered_map<Key, std::shared_ptr<void>, KeyHash> cache;
     std::map<std::type_index, Resources::Loader> loaders;
 };
 State& S() {
