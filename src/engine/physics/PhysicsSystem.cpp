@@ -68,8 +68,7 @@ struct WakeCallback final : btBroadphaseAabbCallback {
 
 } // namespace
 
-PhysicsSystem::PhysicsSystem(World& world, const PhysicsSettings& settings)
-    : _world(world), _contacts(*this) {
+PhysicsSystem::PhysicsSystem(World&, const PhysicsSettings& settings) : _contacts(*this) {
     _configuration = std::make_unique<btDefaultCollisionConfiguration>();
     _dispatcher = std::make_unique<btCollisionDispatcher>(_configuration.get());
     _broadphase = std::make_unique<btDbvtBroadphase>();

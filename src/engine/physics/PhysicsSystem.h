@@ -132,7 +132,6 @@ private:
                           const Quat& rotation) const;
     btTransform TriggerLocal(const RigidBody& body, const Collider& collider) const;
 
-    World& _world;
     std::unique_ptr<btDefaultCollisionConfiguration> _configuration;
     std::unique_ptr<btCollisionDispatcher> _dispatcher;
     std::unique_ptr<btBroadphaseInterface> _broadphase;
