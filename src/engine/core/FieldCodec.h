@@ -92,8 +92,10 @@ std::string RangeText(double min, double max);
 // when the value fits.
 template <typename T> bool ReadNumber(const Json& v, T& out, ReadContext& ctx, T min, T max) {
     if constexpr (std::is_integral_v<T>) {
-        const std::string expected =
-            "must be a whole number from " + std::to_string(min) + " to " + std::to_string(max);
+        // Made only for a message: numbers are read at every instance of a template.
+        auto expected = [&] {
+            return "must be a whole number from " + std::to_string(min) + " to " + std::to_string(max);
+        };
         // long double holds every 64-bit integer exactly, so the bounds compare without rounding.
         long double value = 0;
         if (v.is_number_unsigned())
@@ -103,9 +105,9 @@ template <typename T> bool ReadNumber(const Json& v, T& out, ReadContext& ctx, T
         else if (v.is_number_float() && std::trunc(v.get<double>()) == v.get<double>())
             value = static_cast<long double>(v.get<double>());
         else
-            return ctx.Error(expected), false;
+            return ctx.Error(expected()), false;
         if (value < static_cast<long double>(min) || value > static_cast<long double>(max))
-            return ctx.Error(expected), false;
+            return ctx.Error(expected()), false;
         out = v.is_number_unsigned()  ? static_cast<T>(v.get<uint64_t>())
               : v.is_number_integer() ? static_cast<T>(v.get<int64_t>())
                                       : static_cast<T>(value);
@@ -302,21 +304,22 @@ template <typename T> struct FieldCodec<Ref<T>> {
             out = {};
             return true;
         }
-        if (!v.is_object() || !v.contains("$ref") || !v["$ref"].is_string())
-            return ctx.Error("must be {\"$ref\": \"path\"}"), false;
+        auto ref = v.is_object() ? v.find("$ref") : v.end();
+        if (ref == v.end() || !ref->is_string()) return ctx.Error("must be {\"$ref\": \"path\"}"), false;
         if (!ctx.resolveObject)
             return ctx.Error("holds a $ref, which is only allowed inside a template"), false;
-        std::string path = v["$ref"].get<std::string>();
-        std::string typeName;
-        if (auto hash = path.find('#'); hash != std::string::npos) {
-            typeName = path.substr(hash + 1);
-            path = path.substr(0, hash);
-        }
+        const std::string& written = ref->get_ref<const std::string&>();
+        const size_t hash = written.find('#');
+        std::string cut; // the path without its "#Type"
+        if (hash != std::string::npos) cut = written.substr(0, hash);
+        const std::string& path = hash == std::string::npos ? written : cut;
         SceneObject* object = ctx.resolveObject(path);
         if (!object) return ctx.Error("names '" + path + "', which is no object"), false;
         if constexpr (std::is_same_v<T, SceneObject>) {
             out = Ref<T>(object);
         } else {
+            const std::string_view typeName =
+                hash == std::string::npos ? std::string_view() : std::string_view(written).substr(hash + 1);
             T* typed = typeName.empty() ? object->template GetComponent<T>()
                                         : dynamic_cast<T*>(object->GetComponent(typeName));
             if (!typed)

@@ -23,9 +23,14 @@ void SceneObject::SetActive(bool active) {
 }
 
 Component* SceneObject::Add(std::unique_ptr<Component> component) {
+    const TypeInfo* type = Registry::Instance().Find(typeid(*component));
+    return Add(std::move(component), type);
+}
+
+Component* SceneObject::Add(std::unique_ptr<Component> component, const TypeInfo* type) {
     Component* c = component.get();
     c->_owner = this;
-    c->_type = Registry::Instance().Find(typeid(*c));
+    c->_type = type;
     if (c->_type) c->_order = c->_type->executionOrder;
     _components.push_back(std::move(component));
     ++_componentsVersion;

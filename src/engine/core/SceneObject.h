@@ -69,6 +69,8 @@ private:
     friend class TemplateInstantiator;
     friend class Component;
     Component* Add(std::unique_ptr<Component> component);
+    // `type` is what the registry finds for the component's class (a template's plan knows it).
+    Component* Add(std::unique_ptr<Component> component, const struct TypeInfo* type);
     void CollectComponentsInChildren(std::vector<Component*>& out, bool includeInactive) const;
 
     World* _world;

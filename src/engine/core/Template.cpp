@@ -14,8 +14,8 @@ namespace engine {
 // (a registry made again, as tests do) may move every type and field, so it drops them all.
 struct Template::Plans {
     struct Node {
-        bool typeFound = false;
-        const TypeInfo* type = nullptr;
+        bool known = false; // `component` worked out
+        ComponentNode component;
         const TypeInfo* planned = nullptr; // the type `fields` was matched to
         FieldPlan fields;
     };
@@ -45,17 +45,24 @@ const std::string& Template::Name() const {
     return it->get_ref<const std::string&>();
 }
 
-const TypeInfo* Template::ComponentType(const Json& node) const {
+const Template::ComponentNode& Template::Component(const Json& node) const {
     std::lock_guard lock(_plans->mutex);
     Plans::Node& plan = _plans->Of(node);
-    if (!plan.typeFound) {
-        plan.typeFound = true;
-        auto type = node.find("type");
-        plan.type = type != node.end() && type->is_string()
-                        ? Registry::Instance().Find(type->get_ref<const std::string&>())
-                        : nullptr;
+    if (!plan.known) {
+        plan.known = true;
+        ComponentNode& c = plan.component;
+        if (!node.is_object()) return c;
+        const Registry& registry = Registry::Instance();
+        if (auto type = node.find("type"); type != node.end() && type->is_string()) {
+            c.named = true;
+            c.type = registry.Find(type->get_ref<const std::string&>());
+            // Two names may register one class; the later one is what its components are found as.
+            if (c.type && c.type->makeComponent) c.added = registry.Find(c.type->type);
+        }
+        if (auto enabled = node.find("enabled"); enabled != node.end() && enabled->is_boolean())
+            c.enabled = enabled->get<bool>() ? 1 : 0;
     }
-    return plan.type;
+    return plan.component;
 }
 
 const FieldPlan& Template::ComponentFields(const Json& node, const TypeInfo& type) const {

@@ -26,9 +26,15 @@ public:
     const std::string& Name() const;
 
     // What instantiating needs of a component node of this template, worked out at its first
-    // instance and kept while the registry stays as it was: the type its "type" names (null when no
-    // type has that name), and its members matched to the fields of `type`.
-    const TypeInfo* ComponentType(const Json& node) const;
+    // instance and kept while the registry stays as it was.
+    struct ComponentNode {
+        bool named = false;              // "type" is a text
+        const TypeInfo* type = nullptr;  // what it names; null when no type has that name
+        const TypeInfo* added = nullptr; // what a component `type` makes is registered as
+        int enabled = -1;                // "enabled": -1 when not a true or false
+    };
+    const ComponentNode& Component(const Json& node) const;
+    // The members of a component node or an override matched to the fields of `type`.
     const FieldPlan& ComponentFields(const Json& node, const TypeInfo& type) const;
 
     // Loads "path" as a template; the loader behind Resources::Load<Template>.

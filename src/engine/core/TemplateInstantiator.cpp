@@ -286,30 +286,32 @@ void TemplateInstantiator::ApplyObjectKeys(SceneObject& object, const Json& node
 
 void TemplateInstantiator::AddComponent(SceneObject& object, const Json& node, const Template& tpl,
                                         Scope& scope) {
-    auto typeName = node.is_object() ? node.find("type") : node.end();
-    if (typeName == node.end() || !typeName->is_string()) {
+    const Template::ComponentNode& plan = tpl.Component(node);
+    if (!plan.named) {
         Log::Error(scope.source, ": object '", object.transform.Path(), "': a component needs a \"type\"");
         return;
     }
-    const TypeInfo* type = tpl.ComponentType(node);
-    std::unique_ptr<Component> c = type && type->makeComponent ? type->makeComponent() : nullptr;
-    if (!c) {
-        const std::string& name = typeName->get_ref<const std::string&>();
+    std::unique_ptr<Component> c = plan.added ? plan.type->makeComponent() : nullptr;
+    Component* raw = nullptr;
+    // The object is not active yet, so this only sets the component up; OnCreate comes with Finish.
+    if (c) {
+        raw = object.Add(std::move(c), plan.added);
+    } else {
+        const std::string& name = node["type"].get_ref<const std::string&>();
         Log::Warning(scope.source, ": object '", object.transform.Path(), "': unknown component type '", name,
                      "'; an inert placeholder stands in");
         auto missing = std::make_unique<MissingComponent>();
         missing->typeName = name;
-        c = std::move(missing);
+        raw = object.Add(std::move(missing));
     }
-    // The object is not active yet, so this only sets the component up; OnCreate comes with Finish.
-    Component* raw = object.Add(std::move(c));
-    if (auto it = node.find("enabled"); it != node.end() && it->is_boolean()) raw->_enabled = it->get<bool>();
+    if (plan.enabled >= 0) raw->_enabled = plan.enabled == 1;
     if (raw->_type) QueueFields(*raw, node, tpl, scope, true);
 }
 
 void TemplateInstantiator::QueueFields(Component& c, const Json& fields, const Template& tpl, Scope& scope,
                                        bool skipReserved) {
-    if (_pending.empty()) _pending.reserve(64);
+    // A level queues a few hundred.
+    if (_pending.capacity() == 0) _pending.reserve(256);
     _pending.push_back({&c, &fields, &tpl, &scope, skipReserved});
 }
 

@@ -274,6 +274,51 @@ TEST_F(Templates, AnOverrideSettingAListOfRefsAgainReplacesTheNestedTemplatesLis
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 
+// A component's own "enabled" (a true or false; anything else is passed over) sets it up; an
+// override's "enabled" is a field like the others, read after it.
+TEST_F(Templates, AComponentIsEnabledAsItsNodeSaysAndThenAsItsOverrideSays) {
+    Write("Parts/Switch",
+          R"({"name": "Switch", "components": [{"type": "Holder", "enabled": false, "count": 2},
+                              {"type": "Holder", "enabled": "no", "count": 3}]})");
+    Write("Switches", R"({"name": "Switches", "children": [{"$template": "Parts/Switch", "name": "Off"},
+                          {"$template": "Parts/Switch", "name": "On", "overrides": {".": {"Holder": {"enabled": true}}}},
+                          {"$template": "Parts/Switch", "name": "Odd", "overrides": {".": {"Holder": {"enabled": 1}}}}]})");
+    auto tpl = Resources::Load<Template>("Switches");
+    struct Case {
+        const char* object;
+        bool firstEnabled;
+    };
+    for (int copy = 1; copy <= 2; ++copy) {
+        SceneObject* switches = world().Instantiate(*tpl);
+        for (const Case& c : {Case{"Off", false}, Case{"On", true}, Case{"Odd", false}}) {
+            SCOPED_TRACE(c.object);
+            std::vector<Holder*> holders =
+                switches->transform.Find(c.object)->Owner().GetComponents<Holder>();
+            ASSERT_EQ(holders.size(), 2u);
+            EXPECT_EQ(holders[0]->Enabled(), c.firstEnabled);
+            EXPECT_EQ(holders[0]->count, 2);
+            EXPECT_TRUE(holders[1]->Enabled());
+            EXPECT_EQ(holders[1]->count, 3);
+        }
+        EXPECT_EQ(log.Count(LogLevel::Error), copy);
+    }
+    EXPECT_TRUE(log.Contains("field \"enabled\" must be true or false", LogLevel::Error));
+}
+
+// "Path#Type" picks a component by type name; with nothing after the '#', the first component of
+// the field's type.
+TEST_F(Templates, ARefPicksItsComponentByTheTypeAfterTheHashOrByTheFieldsType) {
+    Write("Pair", R"({"name": "Pair", "components": [{"type": "Holder", "peer": {"$ref": "B#"}}],
+                      "children": [{"name": "B", "components": [{"type": "Holder", "count": 5},
+                                    {"type": "Holder", "count": 6, "peer": {"$ref": ".#Holder"}}]}]})");
+    SceneObject* pair = world().Instantiate(*Resources::Load<Template>("Pair"));
+    std::vector<Holder*> b = pair->transform.Find("B")->Owner().GetComponents<Holder>();
+    ASSERT_EQ(b.size(), 2u);
+    EXPECT_EQ(pair->GetComponent<Holder>()->peer.Get(), b[0]);
+    EXPECT_EQ(b[1]->peer.Get(), pair->GetComponent<Holder>());
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
 TEST_F(Templates, ATemplateThatNestsItselfIsRefusedOnceNamingTheFile) {
     Write("Self",
           R"({"name": "Self", "children": [{"$template": "Self"}, {"$template": "Self", "name": "Twin"}]})");
