@@ -31,6 +31,7 @@ void ReadContext::Error(const std::string& reason) {
     if (!consequence.empty()) message += "; " + consequence;
     if (!failed) firstError = message;
     failed = true;
+    ++reports;
     Log::Error(message);
 }
 
@@ -135,40 +136,50 @@ FieldPlan PlanFields(const TypeInfo& info, const Json& object, std::initializer_
               [](const Found& a, const Found& b) { return a.slot->order < b.slot->order; });
     plan.steps.reserve(found.size());
     for (const Found& f : found)
-        plan.steps.push_back({f.slot->field, f.slot->depth, f.value});
+        plan.steps.push_back({f.slot->field, f.slot->depth, f.value, nullptr});
     for (const std::string* key : unknown)
         plan.unknown.push_back(*key);
     return plan;
 }
 
-bool ApplyFields(const TypeInfo& info, const FieldPlan& plan, void* self, ReadContext& ctx) {
+bool ApplyFields(const TypeInfo& info, FieldPlan& plan, void* self, ReadContext& ctx, bool keep) {
     bool ok = true;
     const std::string outer = ctx.field;
-    for (const FieldPlan::Step& step : plan.steps) {
+    for (FieldPlan::Step& step : plan.steps) {
         // Each field is read with `self` as the type that declared it.
         void* typed = self;
         const TypeInfo* t = &info;
         for (int d = 0; d < step.depth && t; ++d, t = t->base)
             if (t->base && t->toBase) typed = t->toBase(typed);
-        const std::string& name = step.field->name;
+        const FieldInfo& field = *step.field;
+        if (keep && step.kept) {
+            field.assignKept(typed, step.kept.get());
+            continue;
+        }
         if (outer.empty())
-            ctx.field = name;
+            ctx.field = field.name;
         else
-            ctx.field = outer + "." + name;
-        ok = step.field->read(typed, *step.value, ctx) && ok;
+            ctx.field = outer + "." + field.name;
+        const int reports = ctx.reports;
+        const bool read = field.read(typed, *step.value, ctx);
+        ok = read && ok;
+        if (keep && read && ctx.reports == reports && field.keep) step.kept = field.keep(typed, *step.value);
     }
     ctx.field = outer;
 
     if (!ctx.warnUnknownFields) return ok;
-    for (const std::string& key : plan.unknown)
+    for (const std::string& key : plan.unknown) {
+        ++ctx.reports;
         Log::Warning(ctx.Where(), "unknown ", info.isComponent ? info.name + " " : std::string(), "field \"",
                      ctx.Below(key), "\" ignored");
+    }
     return ok;
 }
 
 bool ReadFields(const TypeInfo& info, void* self, const Json& object, ReadContext& ctx,
                 std::initializer_list<const char*> reserved) {
-    return ApplyFields(info, PlanFields(info, object, reserved), self, ctx);
+    FieldPlan plan = PlanFields(info, object, reserved);
+    return ApplyFields(info, plan, self, ctx);
 }
 
 Json WriteRecord(std::type_index type, const void* self) {

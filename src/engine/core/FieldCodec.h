@@ -44,6 +44,7 @@ struct ReadContext {
     std::function<SceneObject*(const std::string& path)> resolveObject;
     bool failed = false;
     std::string firstError; // the first error's message, for a Result
+    int reports = 0;        // errors and warnings about the data so far
 
     // "<source>: object '<objectPath>': " (or without the object part).
     std::string Where() const;
@@ -64,6 +65,8 @@ struct FieldPlan {
         const FieldInfo* field = nullptr;
         int depth = 0; // how many bases up the field was declared
         const Json* value = nullptr;
+        // What the first clean read of `value` gave, for a field whose type keeps values.
+        std::shared_ptr<const void> kept;
     };
     std::vector<Step> steps;          // in registration order, base type first
     std::vector<std::string> unknown; // members that name no field
@@ -79,7 +82,8 @@ bool ReadFields(const TypeInfo& info, void* self, const Json& object, ReadContex
 // ReadFields in two halves: matching the members to fields, and reading them by that match.
 FieldPlan PlanFields(const TypeInfo& info, const Json& object,
                      std::initializer_list<const char*> reserved = {});
-bool ApplyFields(const TypeInfo& info, const FieldPlan& plan, void* self, ReadContext& ctx);
+// With `keep`, a field that keeps values takes the copy its step kept, or keeps what it read cleanly.
+bool ApplyFields(const TypeInfo& info, FieldPlan& plan, void* self, ReadContext& ctx, bool keep = false);
 Json WriteRecord(std::type_index type, const void* self);
 bool EnumFromJson(std::type_index type, const Json& value, int& out, ReadContext& ctx);
 Json EnumToJson(std::type_index type, int value);
@@ -122,6 +126,63 @@ template <typename T> bool ReadNumber(const Json& v, T& out, ReadContext& ctx, T
     }
 }
 } // namespace detail
+
+// Whether a value of T read from the same JSON is the same value wherever and over whatever it is
+// read (not so for a $ref, nor for a record, which is read into what the field holds), so a template
+// keeps the value its first instance read and gives each later instance a copy. Copy makes the copy
+// an instance gets; a type whose values an instance may change in place makes a deep one.
+template <typename T, typename Enable = void> struct KeptValue : std::false_type {};
+template <typename T> struct PlainKeptValue : std::true_type {
+    static T Copy(const T& value) { return value; }
+    // Whether `value` sets the whole field (x, y, z written as an object set only those named).
+    static bool Whole(const Json&) { return true; }
+};
+template <typename T> struct ArrayKeptValue : PlainKeptValue<T> {
+    static bool Whole(const Json& value) { return value.is_array(); }
+};
+template <typename T>
+struct KeptValue<T, std::enable_if_t<std::is_arithmetic_v<T> || std::is_enum_v<T>>> : PlainKeptValue<T> {};
+template <> struct KeptValue<std::string> : PlainKeptValue<std::string> {};
+template <> struct KeptValue<Vec2> : ArrayKeptValue<Vec2> {};
+template <> struct KeptValue<Vec3> : ArrayKeptValue<Vec3> {};
+template <> struct KeptValue<Quat> : PlainKeptValue<Quat> {};
+template <> struct KeptValue<Color> : PlainKeptValue<Color> {};
+template <> struct KeptValue<Rect> : ArrayKeptValue<Rect> {};
+template <> struct KeptValue<Json> : PlainKeptValue<Json> {};
+// A loaded resource is shared by every reader; a template drops what it kept when resources are
+// cleared or their root changes.
+template <typename T>
+struct KeptValue<std::shared_ptr<const T>> : PlainKeptValue<std::shared_ptr<const T>> {};
+// A list or table copies its items the way each item is copied.
+template <typename T>
+struct KeptValue<std::vector<T>, std::enable_if_t<KeptValue<T>::value>> : PlainKeptValue<std::vector<T>> {
+    static std::vector<T> Copy(const std::vector<T>& items) {
+        std::vector<T> copy;
+        copy.reserve(items.size());
+        for (const T& item : items)
+            copy.push_back(KeptValue<T>::Copy(item));
+        return copy;
+    }
+};
+template <typename T>
+struct KeptValue<std::set<T>, std::enable_if_t<KeptValue<T>::value>> : PlainKeptValue<std::set<T>> {
+    static std::set<T> Copy(const std::set<T>& items) {
+        std::set<T> copy;
+        for (const T& item : items)
+            copy.insert(KeptValue<T>::Copy(item));
+        return copy;
+    }
+};
+template <typename K, typename V>
+struct KeptValue<std::map<K, V>, std::enable_if_t<KeptValue<K>::value && KeptValue<V>::value>>
+    : PlainKeptValue<std::map<K, V>> {
+    static std::map<K, V> Copy(const std::map<K, V>& items) {
+        std::map<K, V> copy;
+        for (const auto& [key, value] : items)
+            copy.emplace(KeptValue<K>::Copy(key), KeptValue<V>::Copy(value));
+        return copy;
+    }
+};
 
 // Records registered with Registry::Record, read member by member.
 template <typename T, typename Enable = void> struct FieldCodec {

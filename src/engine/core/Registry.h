@@ -35,6 +35,11 @@ struct FieldInfo {
     std::function<bool(void* self, const Json& value, ReadContext& ctx)> read;
     // Writes the field's current value as JSON (for saving records); may be empty.
     std::function<Json(const void* self)> write;
+    // For a field whose type keeps values (KeptValue): a copy of its current value, and setting it
+    // from such a copy; empty for the rest.
+    // Null when `value` did not set the whole field.
+    std::function<std::shared_ptr<const void>(const void* self, const Json& value)> keep;
+    std::function<void(void* self, const void* kept)> assignKept;
 };
 
 struct MethodInfo {
@@ -83,6 +88,7 @@ public:
                       [member](const void* self) {
                           return FieldCodec<F>::Write(static_cast<const T*>(self)->*member);
                       }});
+        Keeps(member);
         return *this;
     }
     // A number field that must lie within [min, max]; a value outside is an error like a wrong type.
@@ -98,6 +104,7 @@ public:
                       [member](const void* self) {
                           return FieldCodec<F>::Write(static_cast<const T*>(self)->*member);
                       }});
+        Keeps(member);
         return *this;
     }
     // A field read by `read(record, value, ctx)`, for the few whose reading needs the rest of the
@@ -133,6 +140,18 @@ public:
     const std::string& Name() const { return _info.name; }
 
 private:
+    template <typename F> void Keeps(F T::*member) {
+        if constexpr (KeptValue<F>::value) {
+            FieldInfo& field = _info.fields.back();
+            field.keep = [member](const void* self, const Json& value) -> std::shared_ptr<const void> {
+                if (!KeptValue<F>::Whole(value)) return nullptr;
+                return std::make_shared<const F>(KeptValue<F>::Copy(static_cast<const T*>(self)->*member));
+            };
+            field.assignKept = [member](void* self, const void* kept) {
+                static_cast<T*>(self)->*member = KeptValue<F>::Copy(*static_cast<const F*>(kept));
+            };
+        }
+    }
     template <typename R, typename... A>
     static void CallWith(T* self, R (T::*method)(A...), const Json& arg) {
         if constexpr (sizeof...(A) == 0) {
@@ -157,6 +176,7 @@ public:
     template <typename T> TypeBuilder<T> Record(const std::string& name);
     // Enum names for authored data; values may also be written as numbers.
     template <typename E> void Enum(std::vector<std::pair<std::string, int>> names) {
+        ++_revision;
         _enums[typeid(E)] = std::move(names);
     }
     // The names as one comma-separated list (the stringised values of ENGINE_ENUM), in the order

@@ -6,6 +6,7 @@
 #include "engine/core/Template.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -31,6 +32,7 @@ struct State {
     // Hashed: a template's instance looks up each nested template and asset it names.
     std::unordered_map<Key, std::shared_ptr<void>, KeyHash> cache;
     std::map<std::type_index, Resources::Loader> loaders;
+    std::atomic<uint64_t> revision{0};
 };
 State& S() {
     static State s;
@@ -60,6 +62,7 @@ void Resources::SetRoot(const std::string& directory) {
     std::lock_guard lock(S().mutex);
     S().root = directory;
     S().cache.clear();
+    ++S().revision;
 }
 
 const char* Resources::BuildRoot() {
@@ -78,6 +81,7 @@ const std::string& Resources::Root() {
 void Resources::RegisterLoaderFor(std::type_index type, Loader loader) {
     std::lock_guard lock(S().mutex);
     S().loaders[type] = std::move(loader);
+    ++S().revision;
 }
 
 std::string Resources::FilePath(const std::string& path, const std::string& extension) {
@@ -119,6 +123,11 @@ std::vector<std::string> Resources::List(const std::string& folder) {
 void Resources::ClearCache() {
     std::lock_guard lock(S().mutex);
     S().cache.clear();
+    ++S().revision;
+}
+
+uint64_t Resources::Revision() {
+    return S().revision.load();
 }
 
 std::shared_ptr<const void> Resources::LoadTyped(std::type_index type, const std::string& path) {

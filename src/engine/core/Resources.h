@@ -47,6 +47,8 @@ public:
     // Resource paths (without extension) of the JSON files directly in a folder, sorted.
     static std::vector<std::string> List(const std::string& folder);
     static void ClearCache();
+    // Bumped whenever what a path loads may change (the cache cleared, the root or a loader set).
+    static uint64_t Revision();
 
 private:
     static std::shared_ptr<const void> LoadTyped(std::type_index type, const std::string& path);

@@ -20,14 +20,17 @@ struct Template::Plans {
         FieldPlan fields;
     };
     std::mutex mutex;
-    uint64_t revision = 0;
+    uint64_t registry = 0;
+    uint64_t resources = 0; // the values kept may hold resources
     std::unordered_map<const Json*, Node> nodes;
 
     Node& Of(const Json& node) {
-        const uint64_t now = Registry::Instance().Revision();
-        if (now != revision) {
+        const uint64_t nowRegistry = Registry::Instance().Revision();
+        const uint64_t nowResources = Resources::Revision();
+        if (nowRegistry != registry || nowResources != resources) {
             nodes.clear();
-            revision = now;
+            registry = nowRegistry;
+            resources = nowResources;
         }
         return nodes[&node];
     }
@@ -65,7 +68,7 @@ const Template::ComponentNode& Template::Component(const Json& node) const {
     return plan.component;
 }
 
-const FieldPlan& Template::ComponentFields(const Json& node, const TypeInfo& type) const {
+FieldPlan& Template::ComponentFields(const Json& node, const TypeInfo& type) const {
     std::lock_guard lock(_plans->mutex);
     Plans::Node& plan = _plans->Of(node);
     if (plan.planned != &type) {

@@ -35,7 +35,8 @@ public:
     };
     const ComponentNode& Component(const Json& node) const;
     // The members of a component node or an override matched to the fields of `type`.
-    const FieldPlan& ComponentFields(const Json& node, const TypeInfo& type) const;
+    // It keeps the values its fields read cleanly, for the next instance.
+    FieldPlan& ComponentFields(const Json& node, const TypeInfo& type) const;
 
     // Loads "path" as a template; the loader behind Resources::Load<Template>.
     static std::shared_ptr<Template> LoadFromResources(const std::string& path);

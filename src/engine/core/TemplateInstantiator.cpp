@@ -346,7 +346,7 @@ void TemplateInstantiator::ReadFields(const PendingFields& pending, ReadContext&
         ctx.field.clear();
     }
     const TypeInfo& type = *c.Type();
-    detail::ApplyFields(type, pending.tpl->ComponentFields(fields, type), type.fromComponent(&c), ctx);
+    detail::ApplyFields(type, pending.tpl->ComponentFields(fields, type), type.fromComponent(&c), ctx, true);
 }
 
 SceneObject* TemplateInstantiator::Resolve(const Scope& scope, const std::string& path) const {

@@ -52,4 +52,12 @@ template <> struct FieldCodec<std::shared_ptr<Material>> {
     static Json Write(const std::shared_ptr<Material>& m);
 };
 
+// An inline material is the renderer's own, so each instance gets a copy; an asset stays shared.
+template <> struct KeptValue<std::shared_ptr<Material>> : std::true_type {
+    static std::shared_ptr<Material> Copy(const std::shared_ptr<Material>& m) {
+        return m && m->AssetPath().empty() ? std::make_shared<Material>(*m) : m;
+    }
+    static bool Whole(const Json&) { return true; }
+};
+
 } // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/core/MissingComponent.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Resources.h"
+#include "engine/render/Material.h"
 
 #include <filesystem>
 #include <fstream>
@@ -32,6 +33,7 @@ public:
     Ref<Holder> peer;
     std::shared_ptr<const Stats> stats;
     std::shared_ptr<const Template> prefab;
+    std::shared_ptr<Material> look;
     Bindings onFire;
     bool createdWithPeer = false;
     int fired = 0;
@@ -59,6 +61,7 @@ protected:
             .Field("peer", &Holder::peer)
             .Field("stats", &Holder::stats)
             .Field("prefab", &Holder::prefab)
+            .Field("look", &Holder::look)
             .Field("onFire", &Holder::onFire)
             .Method("Fire", &Holder::Fire);
         root = dataDir + "/assets";
@@ -316,6 +319,43 @@ TEST_F(Templates, ARefPicksItsComponentByTheTypeAfterTheHashOrByTheFieldsType) {
     ASSERT_EQ(b.size(), 2u);
     EXPECT_EQ(pair->GetComponent<Holder>()->peer.Get(), b[0]);
     EXPECT_EQ(b[1]->peer.Get(), pair->GetComponent<Holder>());
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
+// What an instance reads is what the template says now: an inline material is each instance's own
+// with the authored values (what one instance changes does not reach the next), a material asset
+// is one object for all, and an asset changed on disk is read once the resources are cleared.
+TEST_F(Templates, EveryInstanceGetsItsOwnInlineMaterialAndTheAssetsAsTheyAreNow) {
+    Write("Materials/Gray", R"({"$record": "Material", "name": "Gray", "color": [0.5, 0.5, 0.5, 1]})");
+    Write("Painted", R"({"name": "Painted", "components": [
+        {"type": "Holder", "look": {"color": [1, 0, 0, 1], "floats": {"_Glow": 2}}, "stats": {"$asset": "Records/Tough"}},
+        {"type": "Holder", "look": {"$asset": "Materials/Gray"}},
+        {"type": "Holder", "look": {"colour": [0, 0, 1, 1]}}]})");
+    auto tpl = Resources::Load<Template>("Painted");
+    auto instance = [&] { return world().Instantiate(*tpl)->GetComponents<Holder>(); };
+    std::vector<Holder*> first = instance();
+    ASSERT_EQ(first.size(), 3u);
+    first[0]->look->SetColor({0, 1, 0, 1});
+    first[0]->look->SetFloat("_Glow", 5);
+    for (int copy = 2; copy <= 3; ++copy) {
+        std::vector<Holder*> next = instance();
+        ASSERT_EQ(next.size(), 3u);
+        ASSERT_TRUE(next[0]->look);
+        EXPECT_NE(next[0]->look, first[0]->look);
+        EXPECT_FLOAT_EQ(next[0]->look->GetColor().r, 1.0f);
+        EXPECT_FLOAT_EQ(next[0]->look->GetColor().g, 0.0f);
+        EXPECT_FLOAT_EQ(next[0]->look->GetFloat("_Glow"), 2.0f);
+        next[0]->look->SetFloat("_Glow", 7);
+        EXPECT_EQ(next[1]->look, first[1]->look);
+        EXPECT_EQ(next[1]->look->AssetPath(), "Materials/Gray");
+        EXPECT_EQ(next[0]->stats->health, 7);
+        EXPECT_EQ(log.Count(LogLevel::Warning), copy); // the unknown "colour", at every instance
+    }
+    Write("Records/Tough", R"({"$record": "Stats", "health": 8, "label": "tougher"})");
+    Resources::ClearCache();
+    std::vector<Holder*> later = instance();
+    EXPECT_EQ(later[0]->stats->health, 8);
+    EXPECT_NE(later[1]->look, first[1]->look);
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 
