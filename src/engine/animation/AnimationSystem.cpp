@@ -12,27 +12,29 @@ void AnimationSystem::Add(Animator& animator) {
     ++_count;
 }
 
-// Leaves a hole, closed at the next pass, so removing one costs the same for any number of them.
+// Leaves the entry where it is, dropped at the next pass, so removing one costs the same for any
+// number of them.
 void AnimationSystem::Remove(Animator& animator) {
     if (animator._listedAt == Animator::NotListed) return;
-    _animators[animator._listedAt].Reset();
     animator._listedAt = Animator::NotListed;
     --_count;
 }
 
 void AnimationSystem::OnAnimate(float deltaTime) {
+    // An entry counts while its animator is there and still listed at that place (one removed and
+    // added again has a new entry further on).
     uint32_t kept = 0;
-    for (const Ref<Animator>& ref : _animators)
-        if (Animator* a = ref.Get()) {
+    for (uint32_t i = 0; i < _animators.size(); ++i)
+        if (Animator* a = _animators[i].Get(); a && a->_listedAt == i) {
             a->_listedAt = kept;
-            _animators[kept++] = ref;
+            _animators[kept++] = _animators[i];
         }
     _animators.resize(kept);
-    // A snapshot: events may enable, disable or create animators.
-    _snapshot.assign(_animators.begin(), _animators.end());
+    // Events may enable, disable or create animators: the pass covers the entries it began with,
+    // each as it is when its turn comes, and those added meanwhile wait for the next frame.
     float unscaled = _world.Times().unscaledDeltaTime;
-    for (auto& ref : _snapshot) {
-        Animator* a = ref.Get();
+    for (size_t i = 0; i < kept; ++i) {
+        Animator* a = _animators[i].Get();
         if (!a || !a->IsActiveAndEnabled() || a->IsDestroying()) continue;
         a->Advance(a->updateMode == AnimatorUpdateMode::UnscaledTime ? unscaled : deltaTime);
     }

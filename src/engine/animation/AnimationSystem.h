@@ -24,10 +24,9 @@ public:
 
 private:
     World& _world;
-    // In the order they were enabled; one disabled leaves a hole until the next pass.
+    // In the order they were enabled; one disabled stays until the next pass drops it.
     std::vector<Ref<Animator>> _animators;
     int _count = 0;
-    std::vector<Ref<Animator>> _snapshot; // kept between frames so a frame allocates nothing
 };
 
 } // namespace engine

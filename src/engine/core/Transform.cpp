@@ -110,8 +110,9 @@ void Transform::DetachFromParent() {
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
         _parent = nullptr;
     } else if (_owner->_inWorld) {
+        // A root is listed once; the world and a scene load free roots from the front.
         auto& roots = _owner->GetWorld()._roots;
-        roots.erase(std::remove(roots.begin(), roots.end(), _owner), roots.end());
+        if (auto it = std::find(roots.begin(), roots.end(), _owner); it != roots.end()) roots.erase(it);
     }
 }
 
