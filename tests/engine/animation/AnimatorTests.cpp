@@ -17,6 +17,7 @@ namespace {
 class EventProbe : public Component {
 public:
     static std::vector<std::string>* journal;
+    static Animator* toEnable;
 
     void Step(int n) { Note("Step " + std::to_string(n)); }
     void Hit() { Note("Hit"); }
@@ -24,13 +25,18 @@ public:
         Note("PlayIdle");
         GetComponent<Animator>()->Play("Base|Idle");
     }
+    void EnableOther() {
+        Note("EnableOther");
+        toEnable->SetEnabled(true);
+    }
 
     static void Register() {
         Registry::Instance()
             .Component<EventProbe>("EventProbe")
             .Method("Step", &EventProbe::Step)
             .Method("Hit", &EventProbe::Hit)
-            .Method("PlayIdle", &EventProbe::PlayIdle);
+            .Method("PlayIdle", &EventProbe::PlayIdle)
+            .Method("EnableOther", &EventProbe::EnableOther);
     }
 
 private:
@@ -41,6 +47,7 @@ private:
     }
 };
 std::vector<std::string>* EventProbe::journal = nullptr;
+Animator* EventProbe::toEnable = nullptr;
 
 Json Event(float time, const char* method, Json argument = nullptr) {
     Json e = {{"time", time}, {"method", method}};
@@ -70,6 +77,7 @@ Json TestController() {
           {{"name", "Base|Aim"}, {"length", 1}, {"pose", {{"bones", {{"Arm", aim}}}}}},
           {{"name", "Base|Turn"}, {"length", 1}, {"events", {Event(0.5f, "PlayIdle"), Event(0.625f, "Hit")}}},
           {{"name", "Base|Ghost"}, {"length", 1}, {"events", {Event(0.25f, "Nobody")}}},
+          {{"name", "Base|Wake"}, {"length", 1}, {"events", {Event(0.5f, "EnableOther")}}},
           {{"name", "Upper|Wave"}, {"layer", 1}, {"length", 1}, {"loop", true}}}},
         {"transitions",
          {{{"to", "Base|Attack"}, {"trigger", "Attack"}, {"duration", 0.125}},
@@ -226,6 +234,26 @@ TEST_F(AnimatorTest, DisablingKeepsTheStateAndTimeUntilEnabledAgain) {
     EXPECT_EQ(animator->GetCurrentStateName(), "Base|Run");
     EXPECT_FLOAT_EQ(animator->GetNormalizedTime(), 2 * before);
     EXPECT_EQ(world().GetSystem<AnimationSystem>().Count(), 1);
+}
+
+TEST_F(AnimatorTest, AnAnimatorEnabledByAnEventMovesFromTheNextFrameOn) {
+    Template tpl("other animator",
+                 {{"name", "Other"},
+                  {"components", {{{"type", "Animator"}, {"controller", {{"$asset", "Animators/Test"}}}}}}});
+    Animator* other = world().Instantiate(tpl)->GetComponent<Animator>();
+    ASSERT_NE(other, nullptr);
+    other->Play("Base|Run");
+    other->SetEnabled(false);
+    EventProbe::toEnable = other;
+    animator->Play("Base|Wake");
+    Frames(31);
+    StepFrames(1, 0.25f); // crosses the event at 0.5
+    EXPECT_EQ(events, std::vector<std::string>{"EnableOther @0.5000"});
+    EXPECT_FLOAT_EQ(other->GetNormalizedTime(), 0.0f);
+    StepFrames(1, 0.25f);
+    EXPECT_FLOAT_EQ(other->GetNormalizedTime(), 0.0625f); // Run: 2 s long at speed 0.5
+    EXPECT_EQ(world().GetSystem<AnimationSystem>().Count(), 2);
+    EventProbe::toEnable = nullptr;
 }
 
 TEST_F(AnimatorTest, CrossFadeSwitchesAtOnceAndFadesTheOldStateOut) {
