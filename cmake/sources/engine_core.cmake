@@ -28,6 +28,7 @@ list(APPEND ENGINE_TEST_SOURCES
   ${CMAKE_SOURCE_DIR}/tests/engine/core/EventTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/engine/core/JsonTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/engine/core/LifecycleTests.cpp
+  ${CMAKE_SOURCE_DIR}/tests/engine/core/LogTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/engine/core/MainThreadTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/engine/core/RegistryTests.cpp
   ${CMAKE_SOURCE_DIR}/tests/engine/core/SceneTests.cpp

@@ -32,6 +32,17 @@ const char* LevelName(LogLevel l) {
 }
 } // namespace
 
+std::atomic<int> Log::_wantedFrom{static_cast<int>(LogLevel::Info)};
+
+// Called with the state's mutex held.
+void Log::UpdateWanted() {
+    LogState& s = State();
+    int from = static_cast<int>(LogLevel::Error) + 1;
+    if (s.consoleEnabled) from = static_cast<int>(s.consoleLevel);
+    if (!s.sinks.empty()) from = static_cast<int>(LogLevel::Debug);
+    _wantedFrom.store(from, std::memory_order_relaxed);
+}
+
 void Log::Write(LogLevel level, std::string text) {
     LogState& s = State();
     std::vector<Sink> sinks;
@@ -54,6 +65,7 @@ int Log::AddSink(Sink sink) {
     std::lock_guard lock(s.mutex);
     int id = s.nextId++;
     s.sinks.emplace(id, std::move(sink));
+    UpdateWanted();
     return id;
 }
 
@@ -61,16 +73,19 @@ void Log::RemoveSink(int id) {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
     s.sinks.erase(id);
+    UpdateWanted();
 }
 
 void Log::SetConsoleLevel(LogLevel minimum) {
     std::lock_guard lock(State().mutex);
     State().consoleLevel = minimum;
+    UpdateWanted();
 }
 
 void Log::SetConsoleEnabled(bool enabled) {
     std::lock_guard lock(State().mutex);
     State().consoleEnabled = enabled;
+    UpdateWanted();
 }
 
 bool Log::ConsoleShows(LogLevel level) {

@@ -1,6 +1,7 @@
 #pragma once
 // The engine's plain log. Lines go to every sink; tests add a capture sink.
 
+#include <atomic>
 #include <functional>
 #include <mutex>
 #include <sstream>
@@ -22,19 +23,24 @@ public:
     using Sink = std::function<void(const LogLine&)>;
 
     template <typename... Args> static void Debug(const Args&... args) {
-        Write(LogLevel::Debug, Join(args...));
+        if (Wanted(LogLevel::Debug)) Write(LogLevel::Debug, Join(args...));
     }
     template <typename... Args> static void Info(const Args&... args) {
-        Write(LogLevel::Info, Join(args...));
+        if (Wanted(LogLevel::Info)) Write(LogLevel::Info, Join(args...));
     }
     template <typename... Args> static void Warning(const Args&... args) {
-        Write(LogLevel::Warning, Join(args...));
+        if (Wanted(LogLevel::Warning)) Write(LogLevel::Warning, Join(args...));
     }
     template <typename... Args> static void Error(const Args&... args) {
-        Write(LogLevel::Error, Join(args...));
+        if (Wanted(LogLevel::Error)) Write(LogLevel::Error, Join(args...));
     }
 
     static void Write(LogLevel level, std::string text);
+    // Whether a line of this level reaches the console or any sink: a line nobody takes is not
+    // formatted (enemies trace every clip they play, thousands when a level goes).
+    static bool Wanted(LogLevel level) {
+        return static_cast<int>(level) >= _wantedFrom.load(std::memory_order_relaxed);
+    }
     // Returns an id for RemoveSink.
     static int AddSink(Sink sink);
     static void RemoveSink(int id);
@@ -49,6 +55,11 @@ public:
         (os << ... << args);
         return os.str();
     }
+
+private:
+    // The lowest level anything takes; above Error when nothing does.
+    static std::atomic<int> _wantedFrom;
+    static void UpdateWanted();
 };
 
 // Collects log lines while it lives; thread-safe.
