@@ -46,7 +46,9 @@ TEST_P(LogWanted, ALineIsFormattedOnlyWhenTheConsoleOrASinkTakesIt) {
     Log::Debug("trace ", Formatted{&debugs});
     EXPECT_EQ(warnings, c.warningsFormatted);
     EXPECT_EQ(debugs, c.debugsFormatted);
-    if (capture) EXPECT_TRUE(capture->Contains("trace formatted", LogLevel::Warning));
+    if (capture) {
+        EXPECT_TRUE(capture->Contains("trace formatted", LogLevel::Warning));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, LogWanted,
