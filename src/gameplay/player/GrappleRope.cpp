@@ -146,10 +146,21 @@ void GrappleRope::DrawPoints(float k) {
     const int count = std::max(percision, 0);
     const std::vector<float>& envelope = Envelope(count);
     _points.resize(static_cast<size_t>(count));
+    // The wave's phase grows by the same angle from point to point, so each point's sine comes from
+    // the last one by a rotation (in double, so a hundred of them stay within float precision).
+    const double phase = static_cast<double>(now * XTime);
+    const double angle = count > 1 ? static_cast<double>(k) / static_cast<double>(count - 1) : 0.0;
+    const double stepSin = std::sin(angle);
+    const double stepCos = std::cos(angle);
+    double waveSin = std::sin(phase);
+    double waveCos = std::cos(phase);
     for (int i = 0; i < count; ++i) {
         const float t = count > 1 ? static_cast<float>(i) / static_cast<float>(count - 1) : 0.0f;
         const float amplitude = envelope[static_cast<size_t>(i)] * waveSize;
-        const float wave = std::sin(now * XTime + t * k);
+        const float wave = static_cast<float>(waveSin);
+        const double nextSin = waveSin * stepCos + waveCos * stepSin;
+        waveCos = waveCos * stepCos - waveSin * stepSin;
+        waveSin = nextSin;
         const engine::Vec3 base = hand + (anchor - hand) * t;
         const engine::Vec3 p(base.x + perp.x * amplitude * wave, base.y + perp.y * amplitude * wave, base.z);
         _points[static_cast<size_t>(i)] = hand + (p - hand) * grown;

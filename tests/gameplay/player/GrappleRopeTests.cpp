@@ -128,6 +128,25 @@ TEST_F(GrappleRopeTest, TheLineGrowsFromTheHandAlongAWave) {
     EXPECT_TRUE(head->ActiveSelf());
 }
 
+// Every point of the line sits on the wave: amplitude x sin(time x XTime + t x frequency) off the
+// straight line, scaled by how far the line is out; while flying and, long after, while taut.
+TEST_F(GrappleRopeTest, EveryPointOfTheLineSitsOnItsWave) {
+    Fire(Target({10, 0, 0}));
+    for (int frames : {5, 600}) {
+        Frames(frames == 5 ? 5 : 595);
+        ASSERT_EQ(rope->isTension, frames == 600);
+        const double k = rope->isTension ? rope->Xdelta2 : rope->Xdelta;
+        const double grown = std::min(1.0, static_cast<double>(rope->moveTime) / rope->duration);
+        ASSERT_EQ(line->PositionCount(), 100);
+        for (int i = 0; i < 100; ++i) {
+            const double t = i / 99.0;
+            const double y = rope->waveSize * std::sin(Time::Now() * rope->XTime + t * k) * grown;
+            EXPECT_NEAR(line->GetPosition(i).y, y, 1e-4) << "point " << i << " after " << frames << " frames";
+            EXPECT_NEAR(line->GetPosition(i).x, 10.0 * t * grown, 1e-4);
+        }
+    }
+}
+
 TEST_F(GrappleRopeTest, AChangedEnvelopeOrPointCountShapesTheLineFromTheNextFrame) {
     Fire(Target({10, 0, 0}));
     Frames(5);
