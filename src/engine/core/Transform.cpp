@@ -9,7 +9,10 @@
 namespace engine {
 
 void Transform::MarkDirty() {
+    if (_dirty && !_countRead) return;
     _dirty = true;
+    _inverseStale = true;
+    _countRead = false;
     ++_changeCount;
     for (Transform* c : _children)
         c->MarkDirty();
@@ -55,6 +58,15 @@ const Mat4& Transform::WorldMatrix() const {
         _dirty = false;
     }
     return _world;
+}
+
+const Mat4& Transform::InverseWorldMatrix() const {
+    const Mat4& world = WorldMatrix();
+    if (_inverseStale) {
+        _inverse = world.Inverse();
+        _inverseStale = false;
+    }
+    return _inverse;
 }
 
 Vec3 Transform::Position() const {

@@ -42,13 +42,14 @@ public:
     Vec3 Up() const { return Rotation() * Vec3::Up(); }
 
     Vec3 TransformPoint(const Vec3& p) const { return WorldMatrix().MultiplyPoint(p); }
-    Vec3 InverseTransformPoint(const Vec3& p) const { return WorldMatrix().Inverse().MultiplyPoint(p); }
+    Vec3 InverseTransformPoint(const Vec3& p) const { return InverseWorldMatrix().MultiplyPoint(p); }
     Vec3 TransformDirection(const Vec3& d) const { return Rotation() * d; }
     Vec3 InverseTransformDirection(const Vec3& d) const { return Rotation().Inverse() * d; }
     void Translate(const Vec3& delta, bool worldSpace = false);
     void Rotate(const Vec3& eulerDegrees, bool worldSpace = false);
     void LookAt(const Vec3& worldTarget, const Vec3& up = Vec3::Up());
     const Mat4& WorldMatrix() const;
+    const Mat4& InverseWorldMatrix() const;
 
     Transform* Parent() const { return _parent; }
     // Moves this transform under a new parent (null: a root). With worldPositionStays the world pose
@@ -69,7 +70,12 @@ public:
     std::string Path() const;
 
     // Bumped whenever the world pose of this transform changes (its own or an ancestor's change).
-    uint32_t ChangeCount() const { return _changeCount; }
+    uint32_t ChangeCount() const {
+        // Read from here up: the next move below a read transform bumps the counts again.
+        for (const Transform* t = this; t && !t->_countRead; t = t->_parent)
+            t->_countRead = true;
+        return _changeCount;
+    }
 
 private:
     friend class SceneObject;
@@ -91,7 +97,15 @@ private:
     Vec3 _localScale = Vec3::One();
     mutable Mat4 _world;
     mutable bool _dirty = true;
+    // The inverse of the world matrix, made again only after a move (placing a child by its world
+    // position reads it each time).
+    mutable Mat4 _inverse;
+    mutable bool _inverseStale = true;
     uint32_t _changeCount = 0;
+    // Whether the change count was read since it was last bumped. A transform that is dirty and
+    // unread has a subtree that is too (reads mark the way up, moves the way down), so a move
+    // stops marking there: moving a body every step costs what was read of its subtree since.
+    mutable bool _countRead = false;
     // Carries a UI rectangle, whose layout reads the local position.
     bool _laysOut = false;
 };
