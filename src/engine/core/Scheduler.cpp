@@ -192,21 +192,38 @@ void Scheduler::EndAll() {
             run->handle.destroy();
             Ended(*run);
         }
-    _runs.clear();
+    // A pass still walking its list frees the ended runs when it is done.
+    if (_passDepth == 0) _runs.clear();
     _runById.clear();
 }
 
 void Scheduler::ResumeSequences(WaitState::Kind phase) {
     uint64_t pass = ++_pass;
-    std::vector<uint64_t> ids;
-    ids.swap(_resumeIds); // a nested pass, should there be one, starts a list of its own
-    ids.clear();
-    for (auto& run : _runs)
-        if (!run->finished) ids.push_back(run->id);
-    for (uint64_t id : ids) {
-        auto it = _runById.find(id);
-        if (it == _runById.end()) continue;
-        SequenceRun& run = *it->second;
+    // Runs are freed only once no pass is walking them, so a pass walks its list without looking
+    // each one up again.
+    struct Depth {
+        int& depth;
+        explicit Depth(int& d) : depth(d) { ++depth; }
+        ~Depth() { --depth; }
+    };
+    std::vector<SequenceRun*> runs;
+    {
+        Depth depth(_passDepth);
+        runs.swap(_resumeRuns); // a nested pass, should there be one, starts a list of its own
+        runs.clear();
+        for (auto& run : _runs)
+            if (!run->finished) runs.push_back(run.get());
+        ResumeListed(runs, phase, pass);
+        _resumeRuns.swap(runs);
+    }
+    if (_passDepth == 0)
+        std::erase_if(_runs,
+                      [](const std::unique_ptr<SequenceRun>& r) { return r->finished && !r->executing; });
+}
+
+void Scheduler::ResumeListed(const std::vector<SequenceRun*>& runs, WaitState::Kind phase, uint64_t pass) {
+    for (SequenceRun* listed : runs) {
+        SequenceRun& run = *listed;
         if (run.finished || run.executing || run.suspendPass >= pass) continue;
         if (!run.owner) {
             DestroyRun(&run);
@@ -257,8 +274,6 @@ void Scheduler::ResumeSequences(WaitState::Kind phase) {
         }
         if (ready) ResumeRun(run);
     }
-    _resumeIds.swap(ids);
-    std::erase_if(_runs, [](const std::unique_ptr<SequenceRun>& r) { return r->finished && !r->executing; });
 }
 
 // ---------------------------------------------------------------- delayed calls

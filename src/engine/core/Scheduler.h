@@ -52,6 +52,7 @@ private:
     // Marks the run ended and no longer counted on its owner.
     void Ended(SequenceRun& run);
     void Cancel(DelayedCall& call);
+    void ResumeListed(const std::vector<SequenceRun*>& runs, WaitState::Kind phase, uint64_t pass);
     SequenceRun& AddRun(Sequence sequence, const Ref<Component>& owner, const Component* ownerKey);
 
     const TimeState& _time;
@@ -61,7 +62,9 @@ private:
     uint64_t _pass = 0;
     std::vector<std::unique_ptr<DelayedCall>> _delayed;
     // Kept between passes, so resuming allocates nothing in a steady frame.
-    std::vector<uint64_t> _resumeIds;
+    std::vector<SequenceRun*> _resumeRuns;
+    // Passes under way (a sequence's resume may run another); runs are freed when none is.
+    int _passDepth = 0;
 };
 
 } // namespace engine
