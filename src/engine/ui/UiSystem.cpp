@@ -65,10 +65,12 @@ void UiSystem::OnLayout() {
     for (size_t i = 0; i < _canvases.size(); ++i) {
         Canvas* canvas = _canvases[i].canvas.Get();
         if (!canvas || !canvas->IsActiveAndEnabled()) continue;
+        if (treeUnchanged && _canvases[i].nested) continue;
         // Another pass over an unchanged tree that the last pass left as it found it changes nothing.
         bool holds = _canvases[i].snapshot.Holds(treeUnchanged);
         if (holds && _canvases[i].settled) continue;
-        if (!canvas->IsRootCanvas()) continue;
+        _canvases[i].nested = !canvas->IsRootCanvas();
+        if (_canvases[i].nested) continue;
         auto* rect = canvas->Owner().GetComponent<RectTransform>();
         if (!rect) continue;
         LayoutSnapshot before;

@@ -58,6 +58,8 @@ private:
         Ref<Canvas> canvas;
         LayoutSnapshot snapshot;
         bool settled = false;
+        // Under another canvas, so laid out with its root; holds while the tree is unchanged.
+        bool nested = false;
     };
 
     World& _world;
