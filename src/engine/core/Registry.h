@@ -80,14 +80,13 @@ public:
     // Inherits the fields and methods registered for B (register B first).
     template <typename B> TypeBuilder& Base();
     template <typename F> TypeBuilder& Field(const char* name, F T::*member) {
-        _info.fields.push_back(
-            FieldInfo{name,
-                      [member](void* self, const Json& value, ReadContext& ctx) {
-                          return FieldCodec<F>::Read(value, static_cast<T*>(self)->*member, ctx);
-                      },
-                      [member](const void* self) {
-                          return FieldCodec<F>::Write(static_cast<const T*>(self)->*member);
-                      }});
+        _info.fields.push_back(FieldInfo{
+            name,
+            [member](void* self, const Json& value, ReadContext& ctx) {
+                return FieldCodec<F>::Read(value, static_cast<T*>(self)->*member, ctx);
+            },
+            [member](const void* self) { return FieldCodec<F>::Write(static_cast<const T*>(self)->*member); },
+            nullptr, nullptr});
         Keeps(member);
         return *this;
     }
@@ -96,14 +95,13 @@ public:
     TypeBuilder& Field(const char* name, F T::*member, std::type_identity_t<F> min,
                        std::type_identity_t<F> max) {
         static_assert(std::is_arithmetic_v<F> && !std::is_same_v<F, bool>, "a range needs a number field");
-        _info.fields.push_back(
-            FieldInfo{name,
-                      [member, min, max](void* self, const Json& value, ReadContext& ctx) {
-                          return detail::ReadNumber(value, static_cast<T*>(self)->*member, ctx, min, max);
-                      },
-                      [member](const void* self) {
-                          return FieldCodec<F>::Write(static_cast<const T*>(self)->*member);
-                      }});
+        _info.fields.push_back(FieldInfo{
+            name,
+            [member, min, max](void* self, const Json& value, ReadContext& ctx) {
+                return detail::ReadNumber(value, static_cast<T*>(self)->*member, ctx, min, max);
+            },
+            [member](const void* self) { return FieldCodec<F>::Write(static_cast<const T*>(self)->*member); },
+            nullptr, nullptr});
         Keeps(member);
         return *this;
     }
@@ -114,7 +112,7 @@ public:
                                          [read](void* self, const Json& value, ReadContext& ctx) {
                                              return read(*static_cast<T*>(self), value, ctx);
                                          },
-                                         nullptr});
+                                         nullptr, nullptr, nullptr});
         return *this;
     }
     template <typename R, typename... A> TypeBuilder& Method(const char* name, R (T::*method)(A...)) {

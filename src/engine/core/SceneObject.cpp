@@ -23,7 +23,8 @@ void SceneObject::SetActive(bool active) {
 }
 
 Component* SceneObject::Add(std::unique_ptr<Component> component) {
-    const TypeInfo* type = Registry::Instance().Find(typeid(*component));
+    const Component& added = *component;
+    const TypeInfo* type = Registry::Instance().Find(typeid(added));
     return Add(std::move(component), type);
 }
 
